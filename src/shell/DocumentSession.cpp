@@ -1,0 +1,295 @@
+#include "shell/DocumentSession.h"
+
+#include "documents/Calcul.h"
+#include "documents/DocumentFile.h"
+#include "documents/FichPb.h"
+#include "editing/DcBaseRelais.h"
+#include "model/Calculation.h"
+#include "model/DonneesAppli.h"
+#include "util/Errors.h"
+#include "util/PlatformServices.h"
+
+#include <exception>
+
+namespace {
+
+// The calculations among the objects of some tabs (the general page left out).
+QList<TCalcul*> CalculsDe(const QList<TObjetEdite*>& objets)
+{
+    QList<TCalcul*> calculs;
+    for (TObjetEdite* objet : objets)
+        if (auto* calcul = dynamic_cast<TCalcul*>(objet))
+            calculs.append(calcul);
+    return calculs;
+}
+
+QString MessageException(const std::exception& e)
+{
+    if (const auto* t = dynamic_cast<const ETolvane*>(&e))
+        return t->message();
+    return QString::fromLocal8Bit(e.what());
+}
+
+} // namespace
+
+TDocumentSession::TDocumentSession(TVueSession& vue)
+    : FVue(vue)
+    , FObjetPG(std::make_unique<TObjTab>(QStringLiteral("PG")))
+{
+    FDC.setOnAfficher([this](TObjetEdite* p) { DCAfficher(p); });
+    FDC.setOnLireFiche([this](TObjetEdite* p) { DCLireFiche(p); });
+    FDC.setOnDataChanged([this](TDataControl&) { MAJCommandes(); });
+    // A tab bar bound later (setTabControl) takes over both.
+    FDC.setOnGetObjetsAEditer([this] { return FVue.ObjetsOngletsSel(); });
+    FDC.setOnSetSelectionObjets([this](const QList<TObjetEdite*>& objets) { FVue.SelectionnerObjets(objets); });
+    QObject::connect(&FDC, &TDataControl::boutonsAMettreAJour, &FDC, [this] { MAJCommandes(); });
+}
+
+TDocumentSession::~TDocumentSession()
+{
+    // The view may already be going: the history and the document go without
+    // telling it.
+    QObject::disconnect(&FDC, nullptr, nullptr, nullptr);
+    FDC.Clear();
+    FDocument.reset();
+}
+
+TDoUndo* TDocumentSession::CompteurModifications() { return FDocument ? &FDocument->DU : nullptr; }
+
+TFichPb& TDocumentSession::NouveauDocument()
+{
+    LibererDocument();
+    auto document = std::make_unique<TFichPb>();
+    TDonneesAppli::Rappels rappels;
+    rappels.resultatChange = [this](TDonneesAppli&) { FVue.RepeindreOnglets(); };
+    rappels.afficherDonnees = [this](TDonneesAppli& DA) { FVue.AfficherDonnees(DA); };
+    rappels.lireFiche = [this](TDonneesAppli& DA) { FVue.LireFiche(DA); };
+    rappels.afficherVerdict = [this](TDonneesAppli& DA) { FVue.AfficherVerdict(DA); };
+    document->SetRappelsModeles(std::move(rappels));
+    FDocument = std::move(document);
+    return *FDocument;
+}
+
+void TDocumentSession::LibererDocument()
+{
+    // The history names the document's objects: it goes first, then the tabs
+    // that carry them, then the objects themselves.
+    FDC.Clear();
+    if (!FDocument)
+        return;
+    FVue.InitOnglets();
+    FDocument.reset();
+    FVue.RepeindreOnglets();
+}
+
+void TDocumentSession::ReprendreEmpreinteOnglets()
+{
+    // The document's lists follow the tab bar, so this is the text of the
+    // tab bar itself: the general page, then the calculations in tab order.
+    FDocument->CalCRCTabs(FDocument->TexteListeOnglets(FObjetPG.get()));
+}
+
+void TDocumentSession::DFNouveau(const QString& /*PathModele*/, const QString& PF, TDoUndo*& DU, bool& ok)
+{
+    ok = false;
+    DU = nullptr;
+    try {
+        TFichPb& document = NouveauDocument();
+        document.pathF = PF;
+        FVue.InitOnglets();
+        FVue.SelectionnerPageGenerale();
+        MAJCalculs();
+        // A new document that nobody touched is not modified: its tab list
+        // is part of its clean state.
+        ReprendreEmpreinteOnglets();
+        document.DU.ClearActions();
+        DU = &document.DU;
+        ok = true;
+        FVue.AfficherPage(TVueSession::Page::Generale);
+        FDC.Afficher();
+        MAJCommandes();
+        FVue.DonnerFocusMemo();
+    } catch (const std::exception&) {
+        LibererDocument();
+        DU = nullptr;
+        ok = false;
+        MAJCommandes();
+    }
+}
+
+void TDocumentSession::DFLire(const QString& PF, int /*mode*/, TDoUndo*& DU, bool& ok, bool& modif)
+{
+    ok = false;
+    modif = false;
+    DU = nullptr;
+    try {
+        TFichPb& document = NouveauDocument();
+        VerifierFichierDocument(PF);
+        bool lu = false;
+        document.Lire(PF, lu, modif);
+        if (!lu)
+            throw EInOutError(
+                QStringLiteral("Le document %1 ne peut pas être lu : %2").arg(PF, document.DerniereErreur));
+        FVue.AjouterOnglets(document.Calculs());
+        FVue.SelectionnerPageGenerale();
+        SelectionOngletsChangee();
+        DU = &document.DU;
+        ok = true;
+    } catch (const std::exception& e) {
+        // A document that could not be read in full is not opened at all: a
+        // later save would write what little was read over the user's file.
+        LibererDocument();
+        DU = nullptr;
+        services().showMessage(MessageException(e), PlatformServices::Icon::Error);
+    }
+    AfficherTitre();
+    if (FDocument) {
+        ReprendreEmpreinteOnglets();
+        FDocument->DU.SetModified(modif);
+        FDC.Clear();
+        FVue.RendreVisiblePremierOnglet();
+        CalculerLesResultats(true, false);
+    }
+    MAJCommandes();
+}
+
+void TDocumentSession::DFEcrire(const QString& PF, int mode, TDoUndo*& DU, bool& ok, bool& modif)
+{
+    ok = false;
+    modif = false;
+    DU = CompteurModifications();
+    if (!FDocument)
+        return;
+    try {
+        FDocument->Ecrire(PF);
+        FDC.Clear();
+        ok = true;
+    } catch (const std::exception& e) {
+        // The document stays open and modified; the user learns why.
+        services().showMessage(MessageException(e), PlatformServices::Icon::Error);
+        MAJCommandes();
+        return;
+    }
+    if (mode == 2) {
+        FDocument->pathF = PF;
+        AfficherTitre();
+    }
+    MAJCommandes();
+}
+
+void TDocumentSession::DFInit()
+{
+    LibererDocument();
+    FVue.ViderMemo();
+    FVue.RetirerFocus();
+    FDC.Init();
+    FVue.AfficherPage(TVueSession::Page::Aucune);
+    MAJCommandes();
+}
+
+void TDocumentSession::DCAfficher(TObjetEdite* Pdata)
+{
+    if (!FDocument)
+        return;
+    if (!Pdata) {
+        FVue.AfficherPage(TVueSession::Page::Aucune);
+    } else if (Pdata == FObjetPG.get()) {
+        FVue.AfficherPage(TVueSession::Page::Generale);
+        FVue.RelaisMemo().AfficherValeur(FDocument->MemoFich);
+    } else if (auto* calcul = dynamic_cast<TCalcul*>(Pdata)) {
+        FVue.AfficherPage(TVueSession::Page::Calcul);
+        calcul->AfficherDonnees();
+    }
+}
+
+void TDocumentSession::DCLireFiche(TObjetEdite* Pdata)
+{
+    if (!FDocument || !Pdata)
+        return;
+    if (Pdata == FObjetPG.get()) {
+        QString memo = FDocument->MemoFich;
+        if (FVue.RelaisMemo().LireValeur(memo))
+            FDocument->MemoFich = memo;
+        FDocument->CalCRC();
+    } else if (auto* calcul = dynamic_cast<TCalcul*>(Pdata)) {
+        calcul->LireFiche();
+    }
+}
+
+TCalcul* TDocumentSession::NouveauCalcul() { return FDocument ? FDocument->NouveauCalcul() : nullptr; }
+
+void TDocumentSession::OngletsChanges()
+{
+    if (FDocument) {
+        MAJCalculs();
+        ReprendreEmpreinteOnglets();
+    }
+    MAJCommandes();
+    FDC.Afficher();
+}
+
+void TDocumentSession::SelectionOngletsChangee()
+{
+    const QList<TObjetEdite*> selection = FVue.ObjetsOngletsSel();
+    if (selection.isEmpty())
+        FVue.AfficherPage(TVueSession::Page::Aucune);
+    else if (selection.front() == FObjetPG.get())
+        FVue.AfficherPage(TVueSession::Page::Generale);
+    else
+        FVue.AfficherPage(TVueSession::Page::Calcul);
+    MAJCalculs();
+    MAJCommandes();
+    FDC.Afficher();
+}
+
+void TDocumentSession::Calculer()
+{
+    if (FDocument)
+        FDocument->CalculerTout();
+    FDC.Afficher();
+}
+
+void TDocumentSession::CalculerLesResultats(bool tout, bool AvecValidation)
+{
+    if (!FDocument)
+        return;
+    const QList<TCalcul*> calculs = tout ? FDocument->Calculs() : FDocument->CalculsSel();
+    try {
+        for (TCalcul* calcul : calculs)
+            SignalerIssue(calcul->Calculer(AvecValidation));
+    } catch (const std::exception&) {
+        // A calculation catches its own failures; what escapes comes from a
+        // callback of the view (repainting a tab) and ends the round: the
+        // next display shows what was computed.
+    }
+}
+
+void TDocumentSession::MAJCalculs()
+{
+    if (!FDocument)
+        return;
+    FDocument->SetCalculs(CalculsDe(FVue.ObjetsOnglets()));
+    FDocument->SetCalculsSel(CalculsDe(FVue.ObjetsOngletsSel()));
+}
+
+void TDocumentSession::MAJCommandes()
+{
+    TVueSession::EtatCommandes etat;
+    if (FDocument) {
+        etat.enregistrer = FDocument->DU.Modified();
+        etat.enregistrerSous = etat.fermer = etat.calcul = etat.onglets = etat.proprietes = true;
+        etat.defaire = FDC.UndoPossible();
+        etat.refaire = FDC.RedoPossible();
+    }
+    FVue.AppliquerCommandes(etat);
+}
+
+QString TitreFenetre(const QString& cheminDocument)
+{
+    return QStringLiteral("Tolvane : ")
+        + (cheminDocument.isEmpty() ? QStringLiteral("(rien en cours)") : cheminDocument);
+}
+
+QString TDocumentSession::Titre() const { return TitreFenetre(FDocument ? FDocument->pathF : QString()); }
+
+void TDocumentSession::AfficherTitre() { FVue.AfficherTitre(Titre()); }
