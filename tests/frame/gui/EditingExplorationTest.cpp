@@ -1,7 +1,8 @@
 // Explores the editing stack as a user does: random sequences of real
 // commands (cells typed with or without confirming them, section commands,
-// tab commands, memo edits, calculation, undo and redo of one or several
-// steps, save and reopen) on the buttress frame, the tab bar and the document
+// tab commands and tabs dragged with the mouse, memo edits, document
+// properties, calculation, undo and redo of one or several steps, save and
+// reopen) on the buttress frame, the tab bar and the document
 // session, with invariants checked as it goes:
 // - undoing everything gives back the document as last opened or saved;
 // - redoing what was undone gives back the document as it was before;
@@ -49,7 +50,7 @@ public:
     void Pas(int numero)
     {
         FNumero = numero;
-        const int action = Tirer(14);
+        const int action = Tirer(16);
         Noter(QString::number(action));
         switch (action) {
         case 0:
@@ -66,6 +67,8 @@ public:
         case 11: FF.session.Calculer(); FF.inactivite(); break;
         case 12: if (Tirer(4) == 0) Enregistrer(); break;
         case 13: if (Tirer(6) == 0) Rouvrir(); else VerifierHistorique(); break;
+        case 14: GlisserOnglet(); break;
+        case 15: ModifierProprietes(); break;
         }
     }
 
@@ -228,6 +231,48 @@ private:
         FF.plateforme.answers.clear();
     }
 
+    // Drags one calculation tab with the mouse to another visible gap of the
+    // tab bar, as the user does: press, move past the drag threshold, release.
+    void GlisserOnglet()
+    {
+        TdcTabControl* barre = FF.barre;
+        QList<int> visibles;
+        for (int ix = 1; ix < barre->TabsCount(); ++ix)
+            if (barre->GaucheOnglet(ix) >= 0 && barre->GaucheOnglet(ix) + barre->LargeurOnglet(ix) <= barre->ZoneTabsWidth())
+                visibles << ix;
+        if (visibles.size() < 2)
+            return;
+        const int depuis = visibles[Tirer(int(visibles.size()))];
+        const int vers = visibles[Tirer(int(visibles.size()))];
+        const bool apres = Tirer(2) == 0;
+        Noter(QStringLiteral("glisser %1 %2 %3").arg(depuis).arg(apres ? "après" : "avant").arg(vers));
+        const int y = barre->MargeHaute() + barre->TabsHeight() / 2;
+        const QPoint depart(barre->GaucheOnglet(depuis) + barre->LargeurOnglet(depuis) / 2, y);
+        const QPoint arrivee(barre->GaucheOnglet(vers) + (apres ? barre->LargeurOnglet(vers) - 3 : 3), y);
+        QTest::mouseClick(barre, Qt::LeftButton, {}, depart);
+        FF.inactivite();
+        QTest::mousePress(barre, Qt::LeftButton, {}, depart);
+        QTest::mouseMove(barre, arrivee);
+        QTest::mouseRelease(barre, Qt::LeftButton, {}, arrivee);
+        FF.inactivite();
+        ASSERT_EQ(barre->DraggingTabsIndex(), -1) << Ou() << "the drag has ended";
+    }
+
+    // The properties dialog's outcome: one entry changed, cleared, or the
+    // same entries given back (no change, no undo step).
+    void ModifierProprietes()
+    {
+        QStringList entrees = FF.document().FH.Strings();
+        switch (Tirer(3)) {
+        case 0: entrees = {QStringLiteral("Affaire=essai %1").arg(FNumero)}; break;
+        case 1: entrees << QStringLiteral("Lieu=Église %1").arg(FNumero); break;
+        default: break;
+        }
+        Noter(QStringLiteral("propriétés %1").arg(entrees.join(u'|')));
+        FF.session.ModifierProprietes(entrees);
+        FF.inactivite();
+    }
+
     void Defaire()
     {
         const int n = 1 + Tirer(3);
@@ -294,7 +339,7 @@ private:
 
 TEST(ExplorationEdition, RandomCommandsKeepUndoSaveAndResultsTrue)
 {
-    const int pas = Parametre("TOLVANE_EXPLORATION_PAS", 250);
+    const int pas = Parametre("TOLVANE_EXPLORATION_PAS", 500);
     const int graineSeule = Parametre("TOLVANE_EXPLORATION_GRAINE", 0);
     const std::vector<unsigned> graines
         = graineSeule ? std::vector<unsigned>{unsigned(graineSeule)} : std::vector<unsigned>{1, 2, 3, 4};
