@@ -1,5 +1,7 @@
 #include "files/CommandLine.h"
 
+#include "files/LockFileName.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -48,10 +50,7 @@ LigneDeCommande LireLigneDeCommande(const QStringList& arguments)
 
 QString CheminComplet(const QString& path)
 {
-    const QString trimmed = path.trimmed();
-    if (trimmed.isEmpty())
-        return {};
-    const QFileInfo info(trimmed);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    // One spelling of a document's path for its lock, the recent list and
+    // the title.
+    return canonicalDocumentPath(path);
 }

@@ -24,6 +24,6 @@ struct LigneDeCommande {
 // Only a first argument that is not a switch names a document.
 LigneDeCommande LireLigneDeCommande(const QStringList& arguments);
 
-// A document path in the form used everywhere: absolute, symbolic links
-// resolved where the file exists. Empty for a blank path.
+// A document path in the form used everywhere (its lock, the recent list,
+// the title): canonicalDocumentPath. Empty for a blank path.
 QString CheminComplet(const QString& path);

@@ -39,5 +39,8 @@ public:
     // place of the document's, the user having chosen to recover it (the
     // document keeps FPathF as its path); empty otherwise.
     QString FFichierRecupere;
+    // A document never saved: the side file its automatic saves go to, once
+    // the first one has chosen it (or once it was recovered from it).
+    QString FFichierSvg;
     TProcEvent OnCheckModified;
 };

@@ -22,8 +22,6 @@ namespace {
 
 const QString kTitreEnregistrer = QStringLiteral("enregistrer le document");
 const QString kTitreOuvrir = QStringLiteral("ouvrir le document");
-const QString kNonEnregistre = QStringLiteral("non enregistré.");
-const QString kExtensionSvg = QStringLiteral(".SVG");
 
 // Calls OnMaj when the operation ends, by whatever way it ends.
 class MajALaFin {
@@ -60,27 +58,16 @@ PlatformServices::Answer demanderOuiNon(const QString& question)
 } // namespace
 
 TDocFich::TDocFich()
+    : FSvg([this] { return FFicActif.get(); }, [this](TCtrlFic& rec, const QString& nom) { return EcrireSvg(rec, nom); },
+           [this] { return ExtensionFichiers; })
 {
-    FTimer.setInterval(0);
-    connect(&FTimer, &QTimer::timeout, this, &TDocFich::TopSauvegardeAuto);
 }
 
 TDocFich::~TDocFich()
 {
-    CesserAttenteRepos();
+    FSvg.Arreter();
     if (FFicActif && !FFicActif->FLectureSeule)
         Deverrouiller(FFicActif->FPathF);
-}
-
-void TDocFich::setDelaiSvgAuto(int minutes)
-{
-    if (minutes <= 0) {
-        FTimer.stop();
-        FTimer.setInterval(0);
-        return;
-    }
-    FTimer.setInterval(minutes * 60000);
-    FTimer.start();
 }
 
 void TDocFich::setDirDossDefaut(const QString& folder)
@@ -163,19 +150,30 @@ void TDocFich::DebutAppli(const QStringList& arguments)
         OnDebutAppli();
     if (!FLigne.FichierAOuvrir.isEmpty())
         AutoOuvrir(FLigne.FichierAOuvrir);
-    else if (AutoOuvrirRecent && !Recents().isEmpty())
+    else if (!ProposerNonEnregistres() && AutoOuvrirRecent && !Recents().isEmpty())
         OuvrirRecent(Recents().first());
 }
 
 void TDocFich::FinAppli()
 {
-    CesserAttenteRepos();
-    FTimer.stop();
+    FSvg.Arreter();
     if (CompWinReg)
         CompWinReg->RangeReg(FConfigActive);
-    for (const QString& svg : std::as_const(FSLSVG))
-        QFile::remove(svg);
-    FSLSVG.clear();
+    FSvg.Supprimer();
+    DeverrouillerTousLesAcces();
+}
+
+void TDocFich::FinAppliInterrompue()
+{
+    FSvg.Arreter();
+    QStringList garder;
+    if (FFicActif && FFicActif->Modified() && !FFicActif->FLectureSeule) {
+        FSvg.Sauvegarder(*FFicActif);
+        garder << FSvg.NomSvg(*FFicActif);
+    }
+    if (CompWinReg)
+        CompWinReg->RangeReg(FConfigActive);
+    FSvg.Supprimer(garder);
     DeverrouillerTousLesAcces();
 }
 
@@ -192,13 +190,7 @@ bool TDocFich::Nouveau()
     QString modele = ModeleNouveau.trimmed();
     if (!modele.isEmpty() && !FFiltreModeles.isEmpty())
         modele = QFileInfo(FFiltreModeles).absolutePath() + u'/' + modele;
-    const QString dossier = FDirDossDefaut.isEmpty() ? QDir::currentPath() + u'/' : FDirDossDefaut;
-    // The counter runs for the whole life of the application: a discarded
-    // NC02 is not offered again.
-    do {
-        ++FNumNouveau;
-        rec->PathNv = dossier + NomNouveau(FormatNouveau, FNumNouveau) + u'.' + ExtensionFichiers;
-    } while (QFileInfo::exists(rec->PathNv));
+    rec->PathNv = NomNouveauLibre();
 
     bool ok = OnNouveau != nullptr;
     QString PF = rec->PathNv;
@@ -217,6 +209,80 @@ bool TDocFich::Nouveau()
     rec->SetModified(false);
     FFicActif = std::move(rec);
     return EnregistrerNouveau ? EnregistrerFic(*FFicActif) : true;
+}
+
+QString TDocFich::NomNouveauLibre()
+{
+    const QString dossier = FDirDossDefaut.isEmpty() ? QDir::currentPath() + u'/' : FDirDossDefaut;
+    // The counter runs for the whole life of the application: a discarded
+    // NC02 is not offered again. Save as writes names in lower case, so
+    // yesterday's NC01 is nc01.tolvane: a name is taken in any letter case.
+    QString chemin;
+    do {
+        ++FNumNouveau;
+        chemin = dossier + NomNouveau(FormatNouveau, FNumNouveau) + u'.' + ExtensionFichiers;
+    } while (NomPrisSansCasse(chemin));
+    return chemin;
+}
+
+bool TDocFich::ProposerNonEnregistres()
+{
+    MajALaFin maj([this] { Maj(); });
+    if (!OnLire)
+        return false;
+    for (const QString& svg : FSvg.NonEnregistresAbandonnes(QDir::currentPath())) {
+        const QString date = QFileInfo(svg).lastModified().toString(QStringLiteral("dd/MM/yyyy 'à' HH:mm:ss"));
+        const auto reponse = services().ask(
+            QStringLiteral("Un document jamais enregistré a été conservé par la sauvegarde automatique "
+                           "d'une session interrompue :\n  %1\n  du %2\n\n"
+                           "Voulez-vous l'ouvrir ?\n"
+                           "  Oui : l'ouvrir comme nouveau document, à enregistrer.\n"
+                           "  Non : le supprimer ; ses modifications seront perdues.\n"
+                           "  Annuler : le laisser pour plus tard.")
+                .arg(QDir::toNativeSeparators(svg), date),
+            PlatformServices::Buttons::YesNoCancel, TitreRecuperation());
+        if (reponse == PlatformServices::Answer::No) {
+            if (!FSvg.SupprimerNonEnregistre(svg))
+                services().showMessage(QStringLiteral("La version enregistrée automatiquement « %1 » n'a pas pu être supprimée.")
+                                           .arg(QDir::toNativeSeparators(svg)),
+                                       PlatformServices::Icon::Warning);
+            continue;
+        }
+        if (reponse != PlatformServices::Answer::Yes || !FSvg.PrendreNonEnregistre(svg))
+            continue;
+        if (!VerifierModifs())
+            return false;
+        FermerFicActif();
+        auto rec = std::make_unique<TCtrlFic>();
+        rec->PathNv = NomNouveauLibre();
+        rec->FFichierRecupere = svg;
+        bool ok = true;
+        bool modif = false;
+        try {
+            OnLire(rec->PathNv, rec.get(), kLireEdition, rec->FCompDoUndo, ok, modif);
+        } catch (const std::exception&) {
+            ok = false;
+        }
+        rec->FFichierRecupere.clear();
+        if (!ok) {
+            services().showMessage(QStringLiteral("La version enregistrée automatiquement « %1 » n'a pas pu être lue ; "
+                                                  "elle est laissée à sa place.")
+                                       .arg(QDir::toNativeSeparators(svg)),
+                                   PlatformServices::Icon::Warning);
+            continue;
+        }
+        // A new document, holding changes never saved: the side file is now
+        // this run's, replaced by its automatic saves.
+        rec->FDocNouveau = true;
+        rec->FFichierSvg = svg;
+        rec->SetModified(true);
+        FSvg.Adopter(svg);
+        FFicActif = std::move(rec);
+        if (OnAfterLire)
+            OnAfterLire();
+        return true;
+    }
+    return false;
 }
 
 bool TDocFich::Ouvrir(const QString& Nom)
@@ -295,7 +361,7 @@ bool TDocFich::OuvrirFic(const QString& PF)
     // abnormally before saving them: the user chooses the version to open. A
     // copy opened read-only leaves it to the session that edits the document.
     if (ok && mode == kLireEdition) {
-        if (const auto svg = SvgAbandonne(PF, FSLSVG)) {
+        if (const auto svg = SvgAbandonne(PF, FSvg.Fichiers())) {
             switch (DemanderRecuperation(PF, *svg)) {
             case ChoixRecuperation::OuvrirVersionRecuperee: rec->FFichierRecupere = *svg; break;
             case ChoixRecuperation::OuvrirDocument: break;
@@ -330,8 +396,7 @@ bool TDocFich::OuvrirFic(const QString& PF)
         // Recovered changes are unsaved changes. The side file now belongs to
         // this run: its automatic saves replace it and a normal end deletes it.
         modif = true;
-        if (!FSLSVG.contains(recupere))
-            FSLSVG.append(recupere);
+        FSvg.Adopter(recupere);
     }
     if (!ok) {
         if (!rec->FLectureSeule)
@@ -441,12 +506,22 @@ bool TDocFich::EnregistrerSousFic(TCtrlFic& rec)
     MajALaFin maj([this] { Maj(); });
     const QString filtre = FiltreFichiersEcriture.isEmpty() ? FiltreFichiers : FiltreFichiersEcriture;
     const QString propose = CheminComplet(rec.FPathF.isEmpty() ? rec.PathNv : rec.FPathF);
+    // The dialog does not ask about replacing a file: the question below does, once.
     const auto choisi = services().saveFileName(TitDialEnr.isEmpty() ? kTitreEnregistrer : TitDialEnr, propose,
-                                                FiltreDialogue(filtre));
+                                                FiltreDialogue(filtre), PlatformServices::Replace::CallerAsks);
     if (!choisi || estVide(*choisi))
         return false;
     const int entree = EntreeFiltrePourNom(filtre, *choisi);
     const QString nom = CheminComplet(NomEnregistrerSous(CheminComplet(*choisi), filtre, entree));
+    // Replacing is renaming over the file: the system would let a protected
+    // file go without a word.
+    if (QFileInfo::exists(nom) && attributLectureSeule(nom)) {
+        services().showMessage(QStringLiteral("Le fichier « %1 » est protégé en écriture : il ne peut pas être remplacé.\r"
+                                              "Choisissez un autre nom.")
+                                   .arg(QDir::toNativeSeparators(nom)),
+                               PlatformServices::Icon::Warning);
+        return false;
+    }
     if (QFileInfo::exists(nom)
         && demanderOuiNon(nom + QStringLiteral(" :\r ce fichier existe déjà ; voulez-vous le remplacer?"))
                != PlatformServices::Answer::Yes)
@@ -487,10 +562,11 @@ bool TDocFich::EcrireFic(TCtrlFic& rec, const QString& nouveauNom)
             Deverrouiller(PF);
         return false;
     }
-    if (nouveau && PF != rec.FPathF) {
-        if (!rec.FLectureSeule && VerrouillerAcces != TSetVerr::vfAucun)
+    if (nouveau) {
+        if (PF != rec.FPathF && !rec.FLectureSeule && VerrouillerAcces != TSetVerr::vfAucun)
             Deverrouiller(rec.FPathF);
-        // Written under its own new path, the document is no copy any more: it
+        // Written under a path whose lock it now holds (a new one, or its own
+        // once the other user let it go), the document is no copy any more: it
         // is saved there from now on and its lock is released when it closes.
         rec.FLectureSeule = false;
     }
@@ -505,6 +581,8 @@ bool TDocFich::EcrireFic(TCtrlFic& rec, const QString& nouveauNom)
 bool TDocFich::EcrireSurPlace(TCtrlFic& rec, bool& modif)
 {
     const QString document = rec.FPathF;
+    // What saves of this program killed midway left in the folder.
+    SupprimerTemporairesAbandonnes(QFileInfo(document).absolutePath());
     DocumentReplacement remplacement(document);
     if (const auto raison = remplacement.Preparer()) {
         services().showMessage(QStringLiteral("Impossible d'enregistrer le fichier \"%1\" : %2").arg(document, *raison));
@@ -541,6 +619,8 @@ bool TDocFich::EcrireSurPlace(TCtrlFic& rec, bool& modif)
         services().showMessage(QStringLiteral("Impossible d'enregistrer le fichier \"%1\" : %2").arg(document, *raison));
         return false;
     }
+    if (OnEnPlace)
+        OnEnPlace();
     return true;
 }
 
@@ -562,89 +642,14 @@ void TDocFich::PutHistoF()
 
 // Automatic save -----------------------------------------------------------
 
-void TDocFich::TopSauvegardeAuto()
+bool TDocFich::EcrireSvg(TCtrlFic& rec, const QString& nomSvg)
 {
-    FNeedSvg = true;
-    AttendreRepos();
-}
-
-void TDocFich::AttendreRepos()
-{
-    if (FAttenteRepos)
-        return;
-    auto* dispatcher = QAbstractEventDispatcher::instance(thread());
-    if (!dispatcher)
-        return;
-    // The save waits until the application has nothing else to do, then runs
-    // from the event loop, never from inside the dispatcher.
-    FAttenteRepos = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-        CesserAttenteRepos();
-        QMetaObject::invokeMethod(this, [this] { SurRepos(); }, Qt::QueuedConnection);
-    });
-}
-
-void TDocFich::CesserAttenteRepos()
-{
-    if (FAttenteRepos)
-        disconnect(FAttenteRepos);
-    FAttenteRepos = {};
-}
-
-void TDocFich::SurRepos()
-{
-    CesserAttenteRepos();
-    FTimer.stop();
-    if (FNeedSvg && FFicActif)
-        SvgAutoFic(*FFicActif);
-    FNeedSvg = false;
-    if (FTimer.interval() > 0)
-        FTimer.start();
-}
-
-void TDocFich::SvgAutoFic(TCtrlFic& rec)
-{
-    // The document's checksums, not only its counter, tell that it changed.
-    if (!OnEcrire || !rec.FCompDoUndo || !rec.Modified())
-        return;
-    const QString nom = NomFichierSvg(rec.FPathF.isEmpty() ? kNonEnregistre + ExtensionFichiers : rec.FPathF);
-    if (!FSLSVG.contains(nom)) {
-        if (QFileInfo::exists(nom) && !MettreDeCoteSvgPerime(nom))
-            return;
-        FSLSVG.append(nom);
-    }
+    if (!OnEcrire)
+        return false;
     bool ok = true;
     bool modif = false;
-    try {
-        OnEcrire(nom, &rec, kEcrireSvgAuto, rec.FCompDoUndo, ok, modif);
-    } catch (...) {
-        ok = false;
-        services().showMessage(QStringLiteral("erreur à la sauvegarde automatique"));
-    }
-    // A copy beside the document saves nothing: the document is still as
-    // modified as it was.
-    if (!rec.Modified())
-        rec.SetModified(true);
-    if (ok)
-        rec.NbModifsFichierSvg = rec.FCompDoUndo->NbModifsFichierCumulees();
-}
-
-bool TDocFich::MettreDeCoteSvgPerime(const QString& nomSvg)
-{
-    // Left by a session that ended abnormally: the user's last changes may be
-    // in it, so it is kept under another name rather than overwritten.
-    const QString stamp = QFileInfo(nomSvg).lastModified().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
-    const QString base = nomSvg.chopped(kExtensionSvg.size()) + u'.' + stamp;
-    QString garde = base + kExtensionSvg;
-    for (int n = 2; QFileInfo::exists(garde); ++n)
-        garde = base + u'-' + QString::number(n) + kExtensionSvg;
-    if (!QFile::rename(nomSvg, garde)) {
-        services().showMessage(QStringLiteral("erreur à la sauvegarde automatique"));
-        return false;
-    }
-    services().showMessage(
-        QStringLiteral("une sauvegarde automatique laissée par une session interrompue a été conservée sous le nom :\r")
-        + garde);
-    return true;
+    OnEcrire(nomSvg, &rec, kEcrireSvgAuto, rec.FCompDoUndo, ok, modif);
+    return ok;
 }
 
 // Locks --------------------------------------------------------------------

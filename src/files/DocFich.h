@@ -2,13 +2,12 @@
 
 #include "files/CommandLine.h"
 #include "files/CtrlFic.h"
+#include "files/DocumentAutoSave.h"
 #include "files/RecentFiles.h"
 
-#include <QMetaObject>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -67,6 +66,10 @@ public:
     TProcEvent OnDebutAppli; // start-up, once the settings are loaded
     TProcEvent OnMaj;        // refresh the commands after any operation
     TProcEvent OnAfterLire;  // after a successful open
+    // A save under the current path has put the new file in place: only now
+    // may the application forget what it would need to undo (a failed
+    // placement leaves the document modified, with its history).
+    TProcEvent OnEnPlace;
 
     // Settings given by the application.
     bool AutoOuvrirRecent = false;
@@ -98,8 +101,8 @@ public:
     void setExtBak(const QString& rule) { FExtBak = rule.trimmed(); }
 
     // Automatic-save period in minutes; 0 stops it.
-    int DelaiSvgAuto() const { return FTimer.interval() / 60000; }
-    void setDelaiSvgAuto(int minutes);
+    int DelaiSvgAuto() const { return FSvg.Delai(); }
+    void setDelaiSvgAuto(int minutes) { FSvg.setDelai(minutes); }
 
     // Default document folder, always ending with "/"; empty gives the current folder.
     const QString& DirDossDefaut() const { return FDirDossDefaut; }
@@ -141,9 +144,19 @@ public:
     // Shut-down: stores the settings, deletes the side files of this run and
     // releases every lock.
     void FinAppli();
+    // Shut-down at an end the user did not choose (the desktop session
+    // ends): as FinAppli, but the changes he has not saved are first written
+    // to the document's side file, which is kept for the next start to offer.
+    void FinAppliInterrompue();
 
-    // Creates a new document named after FormatNouveau in DirDossDefaut.
+    // Creates a new document named after FormatNouveau in DirDossDefaut; the
+    // number skips every name a file of the folder has in any letter case.
     bool Nouveau();
+    // Offers, one after the other, the side files of never-saved documents
+    // that instances ended abnormally left in the current folder; the first
+    // one the user takes becomes the active document, new and modified.
+    // True when one was opened.
+    bool ProposerNonEnregistres();
     // Opens Nom, or the file chosen in a dialog when Nom is empty; true when a
     // document is active afterwards.
     // A document opened for editing whose automatic-save side file is newer,
@@ -176,12 +189,12 @@ public:
     TCtrlFic* Path2HF(const QString& PF) const;
 
     // The side files written by automatic saves during this run.
-    const QStringList& FichiersSvg() const { return FSLSVG; }
+    const QStringList& FichiersSvg() const { return FSvg.Fichiers(); }
 
     // The automatic-save period has elapsed: the save runs at the next idle time.
-    void TopSauvegardeAuto();
+    void TopSauvegardeAuto() { FSvg.Top(); }
     // Idle time: runs the pending automatic save, then starts the next period.
-    void SurRepos();
+    void SurRepos() { FSvg.SurRepos(); }
 
 private:
     bool VerifierModifs();
@@ -191,18 +204,16 @@ private:
     bool EnregistrerSousFic(TCtrlFic& rec);
     bool EcrireFic(TCtrlFic& rec, const QString& nouveauNom);
     bool EcrireSurPlace(TCtrlFic& rec, bool& modif);
-    void SvgAutoFic(TCtrlFic& rec);
-    bool MettreDeCoteSvgPerime(const QString& nomSvg);
+    bool EcrireSvg(TCtrlFic& rec, const QString& nomSvg);
+    QString NomNouveauLibre();
     void AjouterRecent(const QString& PF);
     bool Verrouiller(const QString& PF);
     void Deverrouiller(const QString& PF);
     void Maj();
-    void AttendreRepos();
-    void CesserAttenteRepos();
 
     std::unique_ptr<TCtrlFic> FFicActif;
     TListeRecents FRecents;
-    QStringList FSLSVG;
+    TSauvegardeAuto FSvg;
     LigneDeCommande FLigne;
     int FNumNouveau = 0;
     int FConfigActive = 0;
@@ -211,7 +222,4 @@ private:
     QString FFiltreModeles;
     QString FDirAppli;
     QString FDirInitial;
-    QTimer FTimer;
-    bool FNeedSvg = false;
-    QMetaObject::Connection FAttenteRepos;
 };

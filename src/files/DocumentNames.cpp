@@ -1,6 +1,8 @@
 #include "files/DocumentNames.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <QStringList>
 
 namespace {
@@ -78,6 +80,18 @@ QString NomNouveau(const QString& format, int numero)
         i = j;
     }
     return name;
+}
+
+bool NomPrisSansCasse(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.exists())
+        return true;
+    const QString nom = info.fileName();
+    const QStringList entrees
+        = info.absoluteDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return std::any_of(entrees.cbegin(), entrees.cend(),
+                       [&](const QString& entree) { return entree.compare(nom, Qt::CaseInsensitive) == 0; });
 }
 
 QString CheminBak(const QString& documentPath, const QString& extBak)

@@ -10,6 +10,10 @@
 // written, so a pattern can never read beyond its one argument.
 QString NomNouveau(const QString& format, int numero);
 
+// A file of path's folder has path's file name, whatever the letter case of
+// either ("NC01.Tolvane" is taken by "nc01.tolvane").
+bool NomPrisSansCasse(const QString& path);
+
 // The backup path of a document under the rule ExtBak ("+bak" gives
 // document + ".bak"); empty when the rule is empty.
 QString CheminBak(const QString& documentPath, const QString& extBak);

@@ -2,10 +2,15 @@
 
 #include "util/AtomicFile.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +41,32 @@ bool copyFile(const QString& source, const QString& target)
 }
 
 } // namespace
+
+int SupprimerTemporairesAbandonnes(const QString& folder)
+{
+    static const QRegularExpression temporaire(QStringLiteral("^\\..+\\.(?:enr|tmp)(\\d+)-\\d+$"));
+    static const QRegularExpression lienBak(QStringLiteral("^.+\\.bak\\.enr(\\d+)$"));
+    const QDir dossier(folder);
+    const QDateTime limite = QDateTime::currentDateTime().addSecs(-DocumentReplacement::kAgeTemporaireAbandonneSecondes);
+    int supprimes = 0;
+    for (const QFileInfo& info : dossier.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        QRegularExpressionMatch m = temporaire.match(info.fileName());
+        if (!m.hasMatch())
+            m = lienBak.match(info.fileName());
+        if (!m.hasMatch() || info.isSymLink() || info.lastModified() > limite)
+            continue;
+        bool nombre = false;
+        const qint64 pid = m.captured(1).toLongLong(&nombre);
+        if (!nombre || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+            continue;
+        // A process still running may be saving into it.
+        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        if (QFile::remove(info.absoluteFilePath()))
+            ++supprimes;
+    }
+    return supprimes;
+}
 
 DocumentReplacement::DocumentReplacement(QString documentPath) : FDocument(std::move(documentPath)) {}
 

@@ -19,6 +19,10 @@
 // A temporary file that was not put in place is removed with the object.
 class DocumentReplacement {
 public:
+    // Temporary files older than this, whose process no longer runs, were
+    // left by a save that was killed midway.
+    static constexpr int kAgeTemporaireAbandonneSecondes = 5 * 60;
+
     explicit DocumentReplacement(QString documentPath);
     ~DocumentReplacement();
     DocumentReplacement(const DocumentReplacement&) = delete;
@@ -44,3 +48,10 @@ private:
     QString FTemporaire;
     bool FEnPlace = false;
 };
+
+// Deletes, in folder, the temporary files that this program's saves write
+// (".<document>.enr<pid>-<n>", ".<file>.tmp<pid>-<n>", "<document>.bak.enr<pid>")
+// when the process named in them no longer runs here and the file is older
+// than kAgeTemporaireAbandonneSecondes (a save running on another computer
+// of a shared folder is never that slow). The number of files deleted.
+int SupprimerTemporairesAbandonnes(const QString& folder);

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
@@ -27,8 +28,10 @@ void waitProcessingEvents(int milliseconds)
 {
     const QDeadlineTimer deadline(milliseconds);
     while (!deadline.hasExpired()) {
+        // The window repaints and timers run; the user's clicks and keys wait
+        // for the end of the operation that is waiting for the lock.
         if (QCoreApplication::instance())
-            QCoreApplication::processEvents();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         const auto slice = std::min<qint64>(kEventSliceMilliseconds, deadline.remainingTime());
         if (slice > 0)
             QThread::msleep(static_cast<unsigned long>(slice));

@@ -23,8 +23,9 @@ struct LockAttempt {
     bool held() const { return outcome == LockOutcome::Held; }
 };
 
-// Waits while the user interface keeps handling its events, so that timers and
-// input go on while a lock is awaited.
+// Waits while the user interface keeps handling its events, so that the window
+// repaints and timers run while a lock is awaited; the user's input waits for
+// the end of the operation (it could close the document being saved).
 void waitProcessingEvents(int milliseconds);
 
 // The locks this process holds on documents, one lock file each. A lock that is

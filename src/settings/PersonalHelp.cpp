@@ -52,7 +52,8 @@ QStringView Extension(QStringView nom)
 QString PreparerDossierAidePerso(const QString& dossierApplication)
 {
     const QString aupresDeLApplication = QDir(dossierApplication).filePath(kNomDossierAidePerso);
-    if (DossierPret(aupresDeLApplication))
+    const bool installe = QFileInfo(QDir::cleanPath(dossierApplication)).fileName() == QLatin1String("bin");
+    if (!installe && DossierPret(aupresDeLApplication))
         return aupresDeLApplication;
     const QString donnees = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (!donnees.isEmpty()) {

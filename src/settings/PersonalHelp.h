@@ -10,8 +10,10 @@ inline const QString kNomDossierAidePerso = QStringLiteral("AIDE_PERSO");
 
 // The folder of the memo files, created when missing: AIDE_PERSO in the
 // application's folder; when that folder cannot hold a new one (the
-// application installed in a system folder), AIDE_PERSO in the user's data
-// folder of the application. Throws EInOutError when neither can be made.
+// application installed in a system folder), or when it is a "bin" folder
+// (an installation, even one the user may write, as ~/.local/bin, is no
+// place for his memos), AIDE_PERSO in the user's data folder of the
+// application. Throws EInOutError when neither can be made.
 QString PreparerDossierAidePerso(const QString& dossierApplication);
 
 // Whether a file name matches a mask with the wildcards "*" and "?", case

@@ -12,6 +12,8 @@
 #include "util/PlatformServices.h"
 #include "util/TextFields.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <exception>
 
 namespace {
@@ -148,6 +150,7 @@ void TDocumentSession::DFLire(const QString& PF, int /*mode*/, TDoUndo*& DU, boo
             throw EInOutError(
                 QStringLiteral("Le document %1 ne peut pas être lu : %2").arg(fichier, document.DerniereErreur));
         document.pathF = PF;
+        FCalculsIllisiblesAcceptes = false;
         FVue.AjouterOnglets(document.Calculs());
         FVue.SelectionnerPageGenerale();
         SelectionOngletsChangee();
@@ -161,6 +164,14 @@ void TDocumentSession::DFLire(const QString& PF, int /*mode*/, TDoUndo*& DU, boo
         services().showMessage(MessageException(e), PlatformServices::Icon::Error);
     }
     AfficherTitre();
+    if (FDocument && FDocument->NbCalculsIgnores > 0)
+        services().showMessage(
+            QStringLiteral("Attention : %1 calcul(s) illisible(s) ignoré(s) dans %2.\r"
+                           "Ils ne sont pas affichés. Le fichier les garde tant que le document n'est pas "
+                           "enregistré sous son nom ; l'enregistrer ainsi vous sera demandé.")
+                .arg(FDocument->NbCalculsIgnores)
+                .arg(QDir::toNativeSeparators(PF)),
+            PlatformServices::Icon::Warning);
     if (FDocument) {
         ReprendreEmpreinteOnglets();
         FDocument->DU.SetModified(modif);
@@ -178,17 +189,41 @@ void TDocumentSession::DFEcrire(const QString& PF, int mode, TDoUndo*& DU, bool&
     DU = CompteurModifications();
     if (!FDocument)
         return;
+    // The calculations that could not be read live only in the file: saving
+    // over it takes them away for good, so the user says so first.
+    const bool remplaceLeFichier
+        = mode == kModeEnregistrer || (mode == kModeEnregistrerSous && QFileInfo(PF).absoluteFilePath() == QFileInfo(FDocument->pathF).absoluteFilePath());
+    if (remplaceLeFichier && FDocument->NbCalculsIgnores > 0 && !FCalculsIllisiblesAcceptes) {
+        const auto reponse = services().ask(
+            QStringLiteral("%1 :\r%2 calcul(s) illisible(s) ignoré(s) à l'ouverture sont encore dans ce fichier.\r"
+                           "L'enregistrer sous son nom les supprimera définitivement.\r\r"
+                           "Enregistrer quand même ?\r"
+                           "  Oui : enregistrer ; les calculs illisibles sont abandonnés.\r"
+                           "  Non : ne pas enregistrer (« Enregistrer sous » garde le fichier tel quel).")
+                .arg(QDir::toNativeSeparators(FDocument->pathF))
+                .arg(FDocument->NbCalculsIgnores),
+            PlatformServices::Buttons::YesNo);
+        if (reponse != PlatformServices::Answer::Yes) {
+            MAJCommandes();
+            return;
+        }
+        FCalculsIllisiblesAcceptes = true;
+    }
     try {
         if (mode == kModeSauvegardeAuto)
             EcrireAvecSaisieEnCours(PF);
         else
             FDocument->Ecrire(PF);
         // The automatic save to the side file is invisible to the user: his
-        // undo history stays as it was.
-        if (mode != kModeSauvegardeAuto)
+        // undo history stays as it was. A save under the current path wrote
+        // a temporary file: the history goes once it is in place (DFEnPlace).
+        if (mode == kModeEnregistrerSous)
             FDC.Clear();
         ok = true;
     } catch (const std::exception& e) {
+        // The automatic save says what failed in its own words.
+        if (mode == kModeSauvegardeAuto)
+            throw;
         // The document stays open and modified; the user learns why, by the
         // name he knows: a save writes first to a temporary file beside it.
         QString message = MessageException(e);
@@ -202,6 +237,12 @@ void TDocumentSession::DFEcrire(const QString& PF, int mode, TDoUndo*& DU, bool&
         FDocument->pathF = PF;
         AfficherTitre();
     }
+    MAJCommandes();
+}
+
+void TDocumentSession::DFEnPlace()
+{
+    FDC.Clear();
     MAJCommandes();
 }
 

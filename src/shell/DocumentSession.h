@@ -61,11 +61,15 @@ public:
     static constexpr int kModeEnregistrerSous = 2; // PF becomes the document's path
     static constexpr int kModeSauvegardeAuto = 3;  // PF is the automatic-save side file
 
-    // Writes the document to PF and empties the history, except for the
-    // automatic save, which leaves it; mode 2 (save under a new name) makes PF
-    // the document's path. A failure shows why, naming the document, and
-    // answers ok false.
+    // Writes the document to PF. Mode 2 (save under a new name) makes PF the
+    // document's path and empties the history; mode 1 writes the temporary
+    // file of a save, whose history goes with DFEnPlace; the automatic save
+    // leaves the history as it is. A failure shows why, naming the document,
+    // and answers ok false; the automatic save's failure reaches the caller
+    // as an exception instead.
     void DFEcrire(const QString& PF, int mode, TDoUndo*& DU, bool& ok, bool& modif);
+    // The file saved under the current path is in place: the history goes.
+    void DFEnPlace();
     // Discards the open document: history emptied, tabs removed, document
     // freed, memo emptied, no page shown.
     void DFInit();
@@ -109,6 +113,8 @@ public:
     QString Titre() const;
 
 private:
+    // The user agreed to save over the file the calculations it could not read.
+    bool FCalculsIllisiblesAcceptes = false;
     // Replaces the open document by a new, empty one.
     TFichPb& NouveauDocument();
     // Empties the history, removes the tabs and frees the document.

@@ -21,7 +21,7 @@ public:
     }
     std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
     std::optional<QString> openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> saveFileName(const QString&, const QString&, const QString&, Replace) override { return {}; }
     std::optional<QString> folderName(const QString&, const QString&) override { return {}; }
     void setClipboardText(const QString&) override {}
     void setClipboardMimeData(std::unique_ptr<QMimeData>) override {}

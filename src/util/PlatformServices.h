@@ -19,6 +19,9 @@ public:
     enum class Icon { None, Information, Warning, Error };
     enum class Answer { Ok, Yes, No, Cancel };
     enum class Buttons { YesNo, YesNoCancel, OkCancel };
+    // Who asks before a chosen file is replaced: the save dialog itself, or
+    // the caller once the name is final (the dialog must then not ask too).
+    enum class Replace { DialogAsks, CallerAsks };
 
     virtual ~PlatformServices() = default;
 
@@ -29,7 +32,8 @@ public:
 
     // File dialogs; empty when cancelled. filter reads "Documents (*.Tolvane)".
     virtual std::optional<QString> openFileName(const QString& title, const QString& folder, const QString& filter) = 0;
-    virtual std::optional<QString> saveFileName(const QString& title, const QString& proposed, const QString& filter) = 0;
+    virtual std::optional<QString> saveFileName(const QString& title, const QString& proposed, const QString& filter,
+                                                Replace replace) = 0;
     virtual std::optional<QString> folderName(const QString& title, const QString& folder) = 0;
 
     virtual void setClipboardText(const QString& text) = 0;

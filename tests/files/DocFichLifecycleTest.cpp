@@ -1,5 +1,7 @@
 #include "DocFichTestSupport.h"
 #include "files/DocumentNames.h"
+#include "files/LockFile.h"
+#include "files/LockFileName.h"
 #include "util/Errors.h"
 #include "util/FileDialogFilter.h"
 
@@ -46,19 +48,21 @@ TEST(NomEnregistrerSous, LowerCasesTheFileNameAndGivesItTheExtensionOfItsFilterE
     EXPECT_EQ(CheminBak(QStringLiteral("/d/nc01.tolvane"), QString()), QString());
 }
 
-TEST_F(DocFichTest, NewDocumentsSkipExistingNamesAndNeverReuseANumberOfTheRun)
+TEST_F(DocFichTest, NewDocumentsSkipExistingNamesInAnyLetterCaseAndNeverReuseANumberOfTheRun)
 {
-    WriteDocument(path(QStringLiteral("NC01.Tolvane")), QStringLiteral("existant"));
+    // NC01 as save as writes it (lower case), NC02 in yet another case.
+    WriteDocument(path(QStringLiteral("nc01.tolvane")), QStringLiteral("existant"));
+    WriteDocument(path(QStringLiteral("Nc02.TOLVANE")), QStringLiteral("existant"));
     ASSERT_TRUE(DF.Nouveau());
     EXPECT_TRUE(DF.DocNouveau());
-    EXPECT_EQ(DF.FicActif()->PathNv, path(QStringLiteral("NC02.Tolvane")));
+    EXPECT_EQ(DF.FicActif()->PathNv, path(QStringLiteral("NC03.Tolvane")));
     EXPECT_EQ(DF.PathFichier(), QString());
     EXPECT_FALSE(DF.Modified());
-    EXPECT_FALSE(hasLockFile(path(QStringLiteral("NC02.Tolvane")))) << "a new document holds no lock";
+    EXPECT_FALSE(hasLockFile(path(QStringLiteral("NC03.Tolvane")))) << "a new document holds no lock";
 
     // Discarded without ever being saved: its number is not offered again.
     ASSERT_TRUE(DF.Nouveau());
-    EXPECT_EQ(DF.FicActif()->PathNv, path(QStringLiteral("NC03.Tolvane")));
+    EXPECT_EQ(DF.FicActif()->PathNv, path(QStringLiteral("NC04.Tolvane")));
     EXPECT_EQ(app.discards, 1);
     EXPECT_TRUE(platform.questions.empty());
 }
@@ -141,6 +145,115 @@ TEST_F(DocFichTest, SaveAsAsksBeforeReplacingAFileAndRefusesItsOwnLockedPath)
     EXPECT_EQ(MemoOf(autre), QStringLiteral("doc modifié"));
     EXPECT_EQ(MemoOf(doc), QStringLiteral("doc"));
     EXPECT_FALSE(hasLockFile(doc));
+}
+
+TEST_F(DocFichTest, SaveAsAsksOnceAndRefusesAFileProtectedAgainstWriting)
+{
+    const QString protege = path(QStringLiteral("protege.tolvane"));
+    WriteDocument(protege, QStringLiteral("à garder"));
+    ASSERT_TRUE(QFile::setPermissions(protege, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QString doc = path(QStringLiteral("doc.tolvane"));
+    WriteDocument(doc, QStringLiteral("doc"));
+    ASSERT_TRUE(DF.Ouvrir(doc));
+    app.Edit(QStringLiteral("doc modifié"));
+
+    platform.fileNames.push_back(protege);
+    platform.answers.push_back(A::Yes);
+    EXPECT_FALSE(DF.EnregistrerSous());
+    EXPECT_EQ(platform.saveReplaceModes, std::vector{PlatformServices::Replace::CallerAsks})
+        << "the dialog does not ask about replacing: the component asks, once";
+    EXPECT_TRUE(platform.questions.empty()) << "nothing to ask: the file cannot be replaced";
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages.back(), QStringLiteral("Le fichier « %1 » est protégé en écriture : il ne peut pas être remplacé.\r"
+                                                       "Choisissez un autre nom.")
+                                            .arg(protege));
+    EXPECT_EQ(MemoOf(protege), QStringLiteral("à garder"));
+    EXPECT_TRUE(DF.Modified());
+    EXPECT_EQ(DF.PathFichier(), doc);
+    QFile::setPermissions(protege, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+TEST_F(DocFichTest, ASaveWhoseFileCannotTakeTheDocumentsPlaceKeepsItModifiedWithItsHistory)
+{
+    const QString doc = path(QStringLiteral("doc.tolvane"));
+    WriteDocument(doc, QStringLiteral("doc"));
+    int enPlace = 0;
+    DF.OnEnPlace = [&] { ++enPlace; };
+    ASSERT_TRUE(DF.Ouvrir(doc));
+    app.Edit(QStringLiteral("v2"));
+    ASSERT_TRUE(DF.Enregistrer());
+    EXPECT_EQ(enPlace, 1);
+
+    // The document's name now holds a folder that is not empty: the new file
+    // is written, but cannot be renamed over it.
+    ASSERT_TRUE(QFile::remove(doc));
+    ASSERT_TRUE(QDir().mkpath(doc + QStringLiteral("/dedans")));
+    app.Edit(QStringLiteral("v3"));
+    EXPECT_FALSE(DF.Enregistrer());
+    EXPECT_EQ(enPlace, 1) << "the application keeps its undo history";
+    EXPECT_TRUE(DF.Modified());
+    ASSERT_FALSE(platform.messages.empty());
+    EXPECT_TRUE(platform.messages.back().startsWith(QStringLiteral("Impossible d'enregistrer le fichier \"%1\"").arg(doc)))
+        << platform.messages.back().toStdString();
+}
+
+TEST_F(DocFichTest, SideFileOfANeverSavedDocumentLeftByAnEndedInstanceIsOfferedAtStartUp)
+{
+    // Left by an instance that ended abnormally: no lock stands on it.
+    const QString perdu = path(QStringLiteral("non enregistré.Tolvane.SVG"));
+    WriteDocument(perdu, QStringLiteral("brouillon perdu"));
+    // Written by an instance that still runs: its lock stands.
+    const QString vivant = path(QStringLiteral("non enregistré (2).Tolvane.SVG"));
+    WriteDocument(vivant, QStringLiteral("brouillon de l'autre"));
+    LockFile::Taken autre = LockFile::take(NomFichierVerrou(vivant), "autre instance");
+    ASSERT_EQ(autre.status, LockFile::Status::Held);
+
+    platform.answers.push_back(A::Yes);
+    DF.DebutAppli(QStringList{});
+    ASSERT_EQ(platform.questions.size(), 1u) << "only the abandoned one is offered";
+    EXPECT_TRUE(platform.questions.front().contains(QDir::toNativeSeparators(perdu))) << platform.questions.front().toStdString();
+    ASSERT_TRUE(DF.DocActif());
+    EXPECT_TRUE(DF.DocNouveau());
+    EXPECT_TRUE(DF.Modified());
+    EXPECT_EQ(DF.PathFichier(), QString());
+    EXPECT_EQ(app.doc->MemoFich, QStringLiteral("brouillon perdu"));
+    EXPECT_EQ(app.readSources.back(), perdu);
+
+    // Its automatic saves go on in the same side file, and a normal end
+    // deletes it; the other instance's file is never touched.
+    app.Edit(QStringLiteral("repris"));
+    DF.TopSauvegardeAuto();
+    DF.SurRepos();
+    EXPECT_EQ(MemoOf(perdu), QStringLiteral("repris"));
+    EXPECT_TRUE(platform.messages.empty());
+    DF.FinAppli();
+    EXPECT_FALSE(QFileInfo::exists(perdu));
+    EXPECT_EQ(MemoOf(vivant), QStringLiteral("brouillon de l'autre"));
+}
+
+TEST_F(DocFichTest, NeverSavedSideFileRefusedOrPutOffAndTwoInstancesWithNewDocumentsInOneFolder)
+{
+    const QString svg = path(QStringLiteral("non enregistré.Tolvane.SVG"));
+    WriteDocument(svg, QStringLiteral("brouillon"));
+    platform.answers.push_back(A::Cancel); // for later
+    EXPECT_FALSE(DF.ProposerNonEnregistres());
+    EXPECT_EQ(MemoOf(svg), QStringLiteral("brouillon"));
+    platform.answers.push_back(A::No); // deleted
+    EXPECT_FALSE(DF.ProposerNonEnregistres());
+    EXPECT_FALSE(QFileInfo::exists(svg));
+    EXPECT_EQ(platform.questions.size(), 2u);
+
+    // Another instance, running in this folder, saves its new document.
+    WriteDocument(svg, QStringLiteral("de l'autre"));
+    LockFile::Taken autre = LockFile::take(NomFichierVerrou(svg), "autre instance");
+    ASSERT_EQ(autre.status, LockFile::Status::Held);
+    ASSERT_TRUE(DF.Nouveau());
+    app.Edit(QStringLiteral("le mien"));
+    DF.TopSauvegardeAuto();
+    DF.SurRepos();
+    EXPECT_EQ(MemoOf(svg), QStringLiteral("de l'autre"));
+    EXPECT_EQ(MemoOf(path(QStringLiteral("non enregistré (2).Tolvane.SVG"))), QStringLiteral("le mien"));
+    EXPECT_TRUE(platform.messages.empty());
 }
 
 TEST_F(DocFichTest, ReadOnlyFileIsOpenedOnlyWhenTheUserAgreesAndThenHoldsNoLock)

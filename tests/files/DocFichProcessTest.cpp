@@ -1,5 +1,6 @@
 #include "DocFichTestSupport.h"
 
+#include <QDateTime>
 #include <QProcess>
 #include <QThread>
 #include <sys/stat.h>
@@ -9,12 +10,14 @@ namespace {
 
 constexpr int kProcessTimeoutMs = 60000;
 
-// Another instance of the application saving documents, in its own process.
+// Another instance of the application saving documents (or, with
+// TOLVANE_LOCK_HOLDER, only holding a lock), in its own process.
 class SavingInstance {
 public:
-    SavingInstance(const QString& action, const QString& document)
+    SavingInstance(const QString& action, const QString& document,
+                   const QString& program = QStringLiteral(TOLVANE_DOCUMENT_SAVER))
     {
-        process_.start(QStringLiteral(TOLVANE_DOCUMENT_SAVER), {action, document});
+        process_.start(program, {action, document});
     }
     ~SavingInstance() { kill(); }
     SavingInstance(const SavingInstance&) = delete;
@@ -28,6 +31,11 @@ public:
             if (!process_.waitForReadyRead(kProcessTimeoutMs))
                 return QStringLiteral("<fin> ") + QString::fromUtf8(process_.readAllStandardError());
         return QString::fromUtf8(process_.readLine()).trimmed();
+    }
+    void tell(const QByteArray& command)
+    {
+        process_.write(command + '\n');
+        process_.closeWriteChannel();
     }
     void kill()
     {
@@ -148,6 +156,128 @@ TEST_F(DocFichTest, FolderWhereNoFileCanBeCreatedOffersReadOnlyAndLosesNothingOn
     EXPECT_EQ(MemoOf(doc), QStringLiteral("v2"));
     EXPECT_EQ(MemoOf(doc + QStringLiteral(".bak")), QStringLiteral("v1"));
     EXPECT_EQ(QDir(protectedFolder).entryList(QDir::Files | QDir::Hidden), before);
+}
+
+TEST_F(DocFichTest, NewDocumentOfTheNextRunIsNotNamedAfterTheOneAnEarlierRunSaved)
+{
+    {
+        // Yesterday's run: NC01, saved under the name proposed, is written in
+        // lower case.
+        SavingInstance hier(QStringLiteral("nouveau"), path(QStringLiteral("rien")));
+        ASSERT_EQ(hier.line(), QStringLiteral("enregistre ") + path(QStringLiteral("nc01.tolvane")));
+        ASSERT_EQ(hier.exitCode(), 0);
+    }
+    ASSERT_TRUE(DF.Nouveau());
+    EXPECT_EQ(DF.FicActif()->PathNv, path(QStringLiteral("NC02.Tolvane")));
+    app.Edit(QStringLiteral("aujourd'hui"));
+    platform.fileNames.push_back(DF.FicActif()->PathNv);
+    ASSERT_TRUE(DF.Enregistrer());
+    EXPECT_TRUE(platform.questions.empty()) << "nothing to replace";
+    EXPECT_EQ(MemoOf(path(QStringLiteral("nc01.tolvane"))), QStringLiteral("hier"));
+    EXPECT_EQ(MemoOf(path(QStringLiteral("nc02.tolvane"))), QStringLiteral("aujourd'hui"));
+}
+
+TEST_F(DocFichTest, ReadOnlyCopySavedOverItsPathOnceTheOtherUserLeftHoldsTheLockAndGivesItBack)
+{
+    const QString doc = path(QStringLiteral("partage.tolvane"));
+    WriteDocument(doc, QStringLiteral("de l'autre"));
+    SavingInstance autre(QStringLiteral("tenir"), doc, QStringLiteral(TOLVANE_LOCK_HOLDER));
+    ASSERT_EQ(autre.line(), QStringLiteral("tenu"));
+    platform.answers.push_back(PlatformServices::Answer::Yes);
+    ASSERT_TRUE(DF.Ouvrir(doc));
+    ASSERT_TRUE(DF.LectureSeule());
+
+    // The other user closes the document; this copy is saved over it.
+    autre.tell("liberer");
+    ASSERT_EQ(autre.exitCode(), 0);
+    app.Edit(QStringLiteral("ma version"));
+    platform.fileNames.push_back(doc);
+    platform.answers.push_back(PlatformServices::Answer::Yes); // replace
+    ASSERT_TRUE(DF.Enregistrer());
+    EXPECT_EQ(MemoOf(doc), QStringLiteral("ma version"));
+    EXPECT_FALSE(DF.LectureSeule()) << "the document holds its lock: it is no copy any more";
+
+    // Another instance is refused it now...
+    {
+        SavingInstance troisieme(QStringLiteral("essayer"), doc, QStringLiteral(TOLVANE_LOCK_HOLDER));
+        EXPECT_TRUE(troisieme.line().startsWith(QStringLiteral("occupe")));
+    }
+    // ...the next save goes in place, without a dialog...
+    app.Edit(QStringLiteral("ma version 2"));
+    ASSERT_TRUE(DF.Enregistrer());
+    EXPECT_EQ(MemoOf(doc), QStringLiteral("ma version 2"));
+    EXPECT_TRUE(platform.fileNames.empty());
+    // ...and closing gives the lock back.
+    ASSERT_TRUE(DF.Fermer(true));
+    EXPECT_FALSE(hasLockFile(doc));
+}
+
+TEST_F(DocFichTest, ReadOnlyCopyNeverTouchesTheSideFileOfTheInstanceThatEditsTheDocument)
+{
+    const QString doc = path(QStringLiteral("partage.tolvane"));
+    const QString svg = doc + QStringLiteral(".SVG");
+    WriteDocument(doc, QStringLiteral("enregistré"));
+    SavingInstance editeur(QStringLiteral("svg"), doc);
+    ASSERT_EQ(editeur.line(), QStringLiteral("svg"));
+    ASSERT_EQ(MemoOf(svg), QStringLiteral("modifié avant l'arrêt"));
+    const QStringList avant = files();
+
+    platform.answers.push_back(PlatformServices::Answer::Yes); // read-only
+    ASSERT_TRUE(DF.Ouvrir(doc));
+    ASSERT_TRUE(DF.LectureSeule());
+    app.Edit(QStringLiteral("changé dans la copie"));
+    DF.TopSauvegardeAuto();
+    DF.SurRepos();
+    EXPECT_EQ(MemoOf(svg), QStringLiteral("modifié avant l'arrêt"));
+    EXPECT_EQ(files(), avant) << "nothing renamed, nothing added";
+    EXPECT_TRUE(platform.messages.empty());
+
+    DF.FinAppli();
+    EXPECT_EQ(MemoOf(svg), QStringLiteral("modifié avant l'arrêt")) << "still the editing instance's";
+}
+
+TEST_F(DocFichTest, TemporaryFilesOfASaveKilledMidwayAreCleanedAtTheNextSaveInTheFolder)
+{
+    const QString doc = path(QStringLiteral("boucle.tolvane"));
+    WriteDocument(doc, VersionMemo(0));
+    const QStringList avant = files();
+    {
+        SavingInstance saver(QStringLiteral("boucle"), doc);
+        ASSERT_EQ(saver.line(), QStringLiteral("pret"));
+        saver.kill();
+    }
+    // Whatever the kill left, and a temporary file of each kind named after
+    // a process that has ended, all older than a save could ever take.
+    WriteDocument(path(QStringLiteral(".boucle.tolvane.enr999999999-0")), QStringLiteral("perdu"));
+    WriteDocument(path(QStringLiteral(".boucle.tolvane.tmp999999999-3")), QStringLiteral("perdu"));
+    WriteDocument(path(QStringLiteral("boucle.tolvane.bak.enr999999999")), QStringLiteral("perdu"));
+    // A temporary file of a process still running, and a user's own files
+    // that only look alike, stay.
+    const QString vivant = path(QStringLiteral(".boucle.tolvane.enr%1-0").arg(::getpid()));
+    WriteDocument(vivant, QStringLiteral("en cours"));
+    WriteDocument(path(QStringLiteral("notes.enr999999999-0")), QStringLiteral("à moi"));
+    const QDateTime vieux = QDateTime::currentDateTime().addSecs(-3600);
+    for (const QString& nom : files()) {
+        QFile f(path(nom));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(vieux, QFileDevice::FileModificationTime));
+    }
+    // A file just written, even of an ended process, may be a save of another
+    // computer sharing the folder.
+    WriteDocument(path(QStringLiteral(".boucle.tolvane.enr999999998-0")), QStringLiteral("récent"));
+
+    ASSERT_TRUE(DF.Ouvrir(doc));
+    app.Edit(QStringLiteral("suite"));
+    ASSERT_TRUE(DF.Enregistrer());
+    QStringList attendus = avant;
+    attendus << QStringLiteral("boucle.tolvane.bak") << QStringLiteral("boucle.~tolvane")
+             << QStringLiteral(".boucle.tolvane.enr%1-0").arg(::getpid()) << QStringLiteral("notes.enr999999999-0")
+             << QStringLiteral(".boucle.tolvane.enr999999998-0");
+    attendus.removeDuplicates();
+    attendus.sort();
+    QStringList restants = files();
+    restants.sort();
+    EXPECT_EQ(restants, attendus);
 }
 
 } // namespace

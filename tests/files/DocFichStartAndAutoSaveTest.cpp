@@ -220,12 +220,33 @@ TEST_F(DocFichTest, FailedAutomaticSaveIsReportedAndTheApplicationGoesOn)
 {
     ASSERT_TRUE(DF.Nouveau());
     app.Edit(QStringLiteral("brouillon"));
-    app.beforeWrite = [](int) { throw EInOutError(QStringLiteral("disque plein")); };
-    DF.TopSauvegardeAuto();
-    DF.SurRepos();
-    EXPECT_EQ(platform.messages, std::vector<QString>{QStringLiteral("erreur à la sauvegarde automatique")});
+    bool plein = true;
+    app.beforeWrite = [&](int) {
+        if (plein)
+            throw EInOutError(QStringLiteral("disque plein"));
+    };
+    const auto periode = [&](const QString& memo) {
+        app.Edit(memo);
+        DF.TopSauvegardeAuto();
+        DF.SurRepos();
+    };
+    const std::vector<QString> echec{QStringLiteral("erreur à la sauvegarde automatique\rdisque plein")};
+    periode(QStringLiteral("brouillon 1"));
+    EXPECT_EQ(platform.messages, echec);
     EXPECT_TRUE(DF.Modified());
     EXPECT_TRUE(DF.DocActif());
+
+    // The same failure at every period is told once; after a save that
+    // succeeds, a new failure is told again.
+    periode(QStringLiteral("brouillon 2"));
+    EXPECT_EQ(platform.messages, echec);
+    plein = false;
+    periode(QStringLiteral("brouillon 3"));
+    EXPECT_EQ(platform.messages, echec);
+    EXPECT_EQ(MemoOf(path(QStringLiteral("non enregistré.Tolvane.SVG"))), QStringLiteral("brouillon 3"));
+    plein = true;
+    periode(QStringLiteral("brouillon 4"));
+    EXPECT_EQ(platform.messages, std::vector<QString>(2, echec.front()));
 }
 
 TEST_F(DocFichTest, PeriodElapsedSavesAtTheNextIdleTime)

@@ -111,6 +111,21 @@ TEST(DossierAidePerso, ApplicationFolderThatCannotHoldItFallsBackOnTheUserDataFo
     EXPECT_TRUE(QFileInfo(dossier).isDir());
 }
 
+TEST(DossierAidePerso, AnInstalledProgramKeepsTheMemosInTheUserDataFolderEvenWhereItMayWrite)
+{
+    DonneesUtilisateur donnees;
+    QTemporaryDir prefixe;
+    // ~/.local/bin: the user may write there, but it holds programs.
+    const QString bin = prefixe.filePath(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    for (const QString& dossierApplication : {bin, bin + u'/'}) {
+        const QString dossier = PreparerDossierAidePerso(dossierApplication);
+        EXPECT_TRUE(dossier.startsWith(donnees.dossier.path())) << dossier.toStdString();
+        EXPECT_TRUE(dossier.endsWith(QStringLiteral("/AIDE_PERSO")));
+        EXPECT_FALSE(QFileInfo::exists(QDir(bin).filePath(QStringLiteral("AIDE_PERSO"))));
+    }
+}
+
 TEST(DossierAidePerso, NeitherFolderGivesAnInputOutputError)
 {
     DonneesUtilisateur donnees;

@@ -136,7 +136,7 @@ struct BancOnglets {
         TDoUndo* DU = nullptr;
         bool ok = false;
         bool modif = false;
-        session.DFEcrire(chemin, 0, DU, ok, modif);
+        session.DFEcrire(chemin, TDocumentSession::kModeEnregistrerSous, DU, ok, modif);
         EXPECT_TRUE(ok);
         // As the document component does after a write: the document is clean.
         if (ok && DU)

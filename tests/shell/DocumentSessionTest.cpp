@@ -7,10 +7,13 @@
 #include "editing/UndoRecords.h"
 #include "model/DonneesAppli.h"
 #include "shell/DocumentSession.h"
+#include "util/Errors.h"
+#include "util/TextFields.h"
 
 #include "QStringPrint.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -399,4 +402,95 @@ TEST_F(Session, ARecoveredVersionIsReadFromItsSideFileAndKeepsTheDocumentsPath)
     EXPECT_FALSE(session.DocumentOuvert());
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_TRUE(services.messages.front().contains(abime)) << services.messages.front().toStdString();
+}
+
+TEST_F(Session, ASaveKeepsTheHistoryUntilItsFileIsInPlaceAndAnAutomaticSaveFailureIsTheComponentsToTell)
+{
+    Ouvrir(Fichier());
+    SaisirMemo(QStringLiteral("en cours"));
+    ASSERT_FALSE(session.DC().aDefaire().isEmpty());
+    // The save writes a temporary file first: until it takes the document's
+    // place, a failure must leave the user his undo history.
+    session.DFEcrire(dossier.filePath(QStringLiteral(".eglise.Tolvane.enr")), TDocumentSession::kModeEnregistrer, DU, ok,
+                     modif);
+    ASSERT_TRUE(ok);
+    EXPECT_FALSE(session.DC().aDefaire().isEmpty()) << "the new file is not in place yet";
+    session.DFEnPlace();
+    EXPECT_TRUE(session.DC().aDefaire().isEmpty());
+
+    // The automatic save shows nothing itself: the document component tells
+    // "erreur à la sauvegarde automatique", once.
+    SaisirMemo(QStringLiteral("encore"));
+    services.messages.clear();
+    EXPECT_THROW(session.DFEcrire(dossier.filePath(QStringLiteral("absent/eglise.Tolvane.SVG")),
+                                  TDocumentSession::kModeSauvegardeAuto, DU, ok, modif),
+                 EInOutError);
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_FALSE(session.DC().aDefaire().isEmpty());
+}
+
+TEST_F(Session, UnreadableCalculationsAreReportedAndOnlySavedAwayWithTheUsersWord)
+{
+    // The file of Fichier() with an unreadable calculation (a negative
+    // number of sections) between its two readable ones.
+    TFichPb source;
+    bool lu = false;
+    source.Lire(Fichier(), lu, modif);
+    ASSERT_TRUE(lu);
+    QString texte = source.SaveToString();
+    const QString debutChoeur = QStringLiteral("< délimstr A >\r\nchœur");
+    ASSERT_GE(texte.indexOf(debutChoeur), 0);
+    texte.insert(texte.indexOf(debutChoeur), BlocDelimite(QStringLiteral("cassé\r\n\r\n\r\n\r\ncomm\r\n-3\r\n")));
+    const QString chemin = dossier.filePath(QStringLiteral("abime.Tolvane"));
+    {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\xEF\xBB\xBF" + texte.toUtf8());
+    }
+    const QByteArray octets = [&] {
+        QFile f(chemin);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+
+    Ouvrir(chemin);
+    ASSERT_TRUE(ok);
+    const QString signale = QStringLiteral("Attention : 1 calcul(s) illisible(s) ignoré(s) dans ")
+                            + QDir::toNativeSeparators(chemin) + u'.';
+    EXPECT_TRUE(std::any_of(services.messages.cbegin(), services.messages.cend(),
+                            [&](const QString& m) { return m.startsWith(signale); }))
+        << "the window tells what the command-line tool tells";
+    EXPECT_EQ(vue.onglets.size(), 3) << "the general page, nef and chœur";
+
+    // Saving over the file asks first; "Non" writes nothing and keeps the history.
+    SaisirMemo(QStringLiteral("changé"));
+    const QString temporaire = dossier.filePath(QStringLiteral(".abime.Tolvane.enr"));
+    services.answers.push_back(PlatformServices::Answer::No);
+    session.DFEcrire(temporaire, TDocumentSession::kModeEnregistrer, DU, ok, modif);
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(services.questions.size(), 1u);
+    EXPECT_TRUE(services.questions.back().contains(QStringLiteral("1 calcul(s) illisible(s)"))) << services.questions.back().toStdString();
+    EXPECT_FALSE(QFile::exists(temporaire));
+    EXPECT_FALSE(session.DC().aDefaire().isEmpty());
+
+    // A copy under another name asks nothing: the file keeps its calculation.
+    const QString copie = dossier.filePath(QStringLiteral("copie.Tolvane"));
+    session.DFEcrire(copie, TDocumentSession::kModeEnregistrerSous, DU, ok, modif);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(services.questions.size(), 1u);
+    const QByteArray apres = [&] {
+        QFile f(chemin);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    EXPECT_EQ(apres, octets) << "the file with the unreadable calculation is untouched";
+
+    // Reopened, then saved over with the user's "Oui": asked once, not again.
+    Ouvrir(chemin);
+    SaisirMemo(QStringLiteral("accepté"));
+    services.answers.push_back(PlatformServices::Answer::Yes);
+    session.DFEcrire(temporaire, TDocumentSession::kModeEnregistrer, DU, ok, modif);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(services.questions.size(), 2u);
+    session.DFEcrire(temporaire, TDocumentSession::kModeEnregistrer, DU, ok, modif);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(services.questions.size(), 2u);
 }

@@ -43,9 +43,11 @@ std::optional<QString> FakePlatformServices::openFileName(const QString&, const 
     return nextFileName();
 }
 
-std::optional<QString> FakePlatformServices::saveFileName(const QString&, const QString& proposed, const QString&)
+std::optional<QString> FakePlatformServices::saveFileName(const QString&, const QString& proposed, const QString&,
+                                                          Replace replace)
 {
     dialogFolders.push_back(proposed);
+    saveReplaceModes.push_back(replace);
     return nextFileName();
 }
 

@@ -22,6 +22,8 @@ public:
     std::deque<std::optional<QString>> fileNames;
     // The folder (or proposed path) each file or folder dialog opened on.
     std::vector<QString> dialogFolders;
+    // Who was to ask about replacing a file, for each save dialog.
+    std::vector<Replace> saveReplaceModes;
     QString clipboard;
     std::unique_ptr<QMimeData> clipboardMime;
     QImage clipboardImage;
@@ -34,7 +36,8 @@ public:
     Answer ask(const QString& text, Buttons buttons, const QString& title) override;
     std::optional<QString> inputText(const QString& title, const QString& prompt, const QString& initial) override;
     std::optional<QString> openFileName(const QString& title, const QString& folder, const QString& filter) override;
-    std::optional<QString> saveFileName(const QString& title, const QString& proposed, const QString& filter) override;
+    std::optional<QString> saveFileName(const QString& title, const QString& proposed, const QString& filter,
+                                        Replace replace) override;
     std::optional<QString> folderName(const QString& title, const QString& folder) override;
     void setClipboardText(const QString& text) override;
     void setClipboardMimeData(std::unique_ptr<QMimeData> data) override;

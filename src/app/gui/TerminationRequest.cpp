@@ -26,6 +26,7 @@ TerminationRequest::TerminationRequest(std::function<void()> onRequest)
     connect(notifier_, &QSocketNotifier::activated, this, [this] {
         char byte = 0;
         [[maybe_unused]] const auto read = ::read(signalPipe[1], &byte, 1);
+        requested_ = true;
         if (onRequest_)
             onRequest_();
     });

@@ -19,15 +19,28 @@ int main(int argc, char* argv[])
     {
         TFBaseM2 window(FabriqueCadreContrefort());
         platform.setDialogParent(&window);
-        TerminationRequest fin([&window] { window.close(); });
+        // Every loop is left, those of open questions too; a loop started
+        // afterwards returns at once.
+        TerminationRequest fin([&platform] {
+            platform.setSansDialogues(true);
+            QCoreApplication::exit(0);
+        });
         QStringList documents = QApplication::arguments();
         documents.removeFirst();
         window.DebutAppli(documents);
-        window.show();
-        const QString captures = qEnvironmentVariable("TOLVANE_CAPTURES");
-        if (!captures.isEmpty())
-            PrendreCaptures(window, captures);
-        status = QApplication::exec();
+        // A request during the start-up's questions: the main loop, which
+        // would forget it, is not entered.
+        if (!fin.requested()) {
+            window.show();
+            const QString captures = qEnvironmentVariable("TOLVANE_CAPTURES");
+            if (!captures.isEmpty())
+                PrendreCaptures(window, captures);
+            status = QApplication::exec();
+        }
+        if (fin.requested()) {
+            window.ArreterSurDemande();
+            status = 0;
+        }
         platform.setDialogParent(nullptr);
     }
     installServices(nullptr);

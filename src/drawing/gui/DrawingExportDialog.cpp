@@ -97,7 +97,8 @@ std::optional<QString> ExporterDessin(QWidget* parent, const DessinContrefort& d
         if (format == QLatin1String(f.code))
             filtre = QString::fromUtf8(f.filtre);
     std::optional<QString> chemin
-        = services().saveFileName(QStringLiteral("Exporter le dessin"), nomPropose + u'.' + format, filtre);
+        = services().saveFileName(QStringLiteral("Exporter le dessin"), nomPropose + u'.' + format, filtre,
+                                    PlatformServices::Replace::DialogAsks);
     if (!chemin || chemin->isEmpty())
         return std::nullopt;
     // A name typed without a picture extension gets the chosen format's; a

@@ -31,7 +31,8 @@ std::optional<QString> ExporterRapportPdf(const EntreeRapport& entree, const QSt
 {
     std::optional<QString> chemin = services().saveFileName(QStringLiteral("Exporter le rapport en PDF"),
                                                             nomPropose + QStringLiteral(".pdf"),
-                                                            QStringLiteral("Document PDF (*.pdf)"));
+                                                            QStringLiteral("Document PDF (*.pdf)"),
+                                                            PlatformServices::Replace::DialogAsks);
     if (!chemin || chemin->isEmpty())
         return std::nullopt;
     if (QFileInfo(*chemin).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)

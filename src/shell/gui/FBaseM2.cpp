@@ -117,6 +117,7 @@ TFBaseM2::~TFBaseM2()
     FDF->OnNouveau = nullptr;
     FDF->OnLire = nullptr;
     FDF->OnEcrire = nullptr;
+    FDF->OnEnPlace = nullptr;
     FDF->OnDebutAppli = nullptr;
     FDF->OnMaj = nullptr;
     delete takeCentralWidget();
@@ -315,6 +316,7 @@ void TFBaseM2::LierDocuments()
     DF.OnEcrire = [this](const QString& PF, TCtrlFic*, int mode, TDoUndo*& DU, bool& ok, bool& modif) {
         FSession->DFEcrire(PF, mode, DU, ok, modif);
     };
+    DF.OnEnPlace = [this] { FSession->DFEnPlace(); };
     DF.OnInit = [this] {
         FSession->DFInit();
         // The caption no longer names a document that is closed.
@@ -457,6 +459,17 @@ void TFBaseM2::FormClose()
     FPanneau->ArreterSuiviFocus();
     RangerFenetreRevision();
     FDF->FinAppli();
+}
+
+void TFBaseM2::ArreterSurDemande()
+{
+    EnregistrerTousChangements();
+    if (FSession->DocumentOuvert())
+        FDF->setModified(FSession->CompteurModifications()->Modified());
+    FPanneau->ArreterSuiviFocus();
+    RangerFenetreRevision();
+    FDF->FinAppliInterrompue();
+    hide();
 }
 
 void TFBaseM2::closeEvent(QCloseEvent* event)

@@ -37,6 +37,11 @@ public:
     // Start-up: settings loaded, window placed, frame hosted, then the
     // document named by the first argument, if any, is opened.
     void DebutAppli(const QStringList& documents = {});
+    // The desktop session ends (its event loops have been left): what was
+    // typed is recorded, the unsaved changes are written to the side file
+    // and kept for the next start to offer, the settings stored and the locks
+    // given back, without a question nobody is there to answer.
+    void ArreterSurDemande();
 
     TDocumentSession& Session() { return *FSession; }
     TDocFich& DF() { return *FDF; }

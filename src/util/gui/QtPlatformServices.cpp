@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QMimeData>
+#include <cstdio>
 
 namespace {
 
@@ -16,6 +17,10 @@ QString captionOr(const QString& title) { return title.isEmpty() ? QStringLitera
 
 void QtPlatformServices::showMessage(const QString& text, Icon icon, const QString& title)
 {
+    if (sansDialogues_) {
+        std::fprintf(stderr, "%s\n", qPrintable(QString(text).replace(u'\r', u'\n')));
+        return;
+    }
     QMessageBox box(parent_);
     box.setWindowTitle(captionOr(title));
     box.setText(text);
@@ -31,6 +36,8 @@ void QtPlatformServices::showMessage(const QString& text, Icon icon, const QStri
 
 PlatformServices::Answer QtPlatformServices::ask(const QString& text, Buttons buttons, const QString& title)
 {
+    if (sansDialogues_)
+        return Answer::Cancel;
     QMessageBox box(parent_);
     box.setWindowTitle(captionOr(title));
     box.setText(text);
@@ -53,6 +60,8 @@ PlatformServices::Answer QtPlatformServices::ask(const QString& text, Buttons bu
 std::optional<QString> QtPlatformServices::inputText(const QString& title, const QString& prompt,
                                                      const QString& initial)
 {
+    if (sansDialogues_)
+        return std::nullopt;
     bool ok = false;
     const QString text = QInputDialog::getText(parent_, title, prompt, QLineEdit::Normal, initial, &ok);
     if (!ok)
@@ -63,6 +72,8 @@ std::optional<QString> QtPlatformServices::inputText(const QString& title, const
 std::optional<QString> QtPlatformServices::openFileName(const QString& title, const QString& folder,
                                                         const QString& filter)
 {
+    if (sansDialogues_)
+        return std::nullopt;
     const QString name = QFileDialog::getOpenFileName(parent_, title, folder, filter);
     if (name.isEmpty())
         return std::nullopt;
@@ -70,9 +81,13 @@ std::optional<QString> QtPlatformServices::openFileName(const QString& title, co
 }
 
 std::optional<QString> QtPlatformServices::saveFileName(const QString& title, const QString& proposed,
-                                                        const QString& filter)
+                                                        const QString& filter, Replace replace)
 {
-    const QString name = QFileDialog::getSaveFileName(parent_, title, proposed, filter);
+    if (sansDialogues_)
+        return std::nullopt;
+    const QFileDialog::Options options
+        = replace == Replace::CallerAsks ? QFileDialog::DontConfirmOverwrite : QFileDialog::Options();
+    const QString name = QFileDialog::getSaveFileName(parent_, title, proposed, filter, nullptr, options);
     if (name.isEmpty())
         return std::nullopt;
     return name;
@@ -80,6 +95,8 @@ std::optional<QString> QtPlatformServices::saveFileName(const QString& title, co
 
 std::optional<QString> QtPlatformServices::folderName(const QString& title, const QString& folder)
 {
+    if (sansDialogues_)
+        return std::nullopt;
     const QString name = QFileDialog::getExistingDirectory(parent_, title, folder);
     if (name.isEmpty())
         return std::nullopt;

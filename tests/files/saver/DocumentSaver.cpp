@@ -7,6 +7,9 @@
 //   tolvane_document_saver svg <document>
 //       opens the document, changes it, runs one automatic save, prints "svg"
 //       and waits. The test kills it.
+//   tolvane_document_saver nouveau <folder>/<any name>
+//       creates a new document in the folder, gives it the memo "hier" and
+//       saves it under the name proposed; prints "enregistre <path>".
 //   tolvane_document_saver dossier-protege <document>
 //       as an ordinary user (uid 65534 when started by the superuser), opens
 //       the document of a folder where no file can be created, first with
@@ -62,6 +65,18 @@ int svg(TDocFich& DF, ApplicationDocument& app, const QString& document)
     return 0;
 }
 
+int nouveau(TDocFich& DF, ApplicationDocument& app, FakePlatformServices& platform)
+{
+    if (!DF.Nouveau())
+        return 3;
+    app.Edit(QStringLiteral("hier"));
+    platform.fileNames.push_back(DF.FicActif()->PathNv);
+    if (!DF.Enregistrer())
+        return 4;
+    say(QStringLiteral("enregistre ") + DF.PathFichier());
+    return 0;
+}
+
 int dossierProtege(TDocFich& DF, ApplicationDocument& app, FakePlatformServices& platform, const QString& document)
 {
     if (!becomeOrdinaryUser())
@@ -111,6 +126,8 @@ int main(int argc, char* argv[])
         return boucle(DF, app, document);
     if (action == QLatin1String("svg"))
         return svg(DF, app, document);
+    if (action == QLatin1String("nouveau"))
+        return nouveau(DF, app, platform);
     if (action == QLatin1String("dossier-protege"))
         return dossierProtege(DF, app, platform, document);
     return 64;
