@@ -132,24 +132,11 @@ void TDocFich::DebutAppli() { DebutAppli(QCoreApplication::arguments().mid(1)); 
 void TDocFich::DebutAppli(const QStringList& arguments)
 {
     MajALaFin maj([this] { Maj(); });
-    FLigne = LireLigneDeCommande(arguments);
-    FDirAppli = QCoreApplication::applicationDirPath() + u'/';
-    FDirInitial = QDir::currentPath();
-    FConfigActive = 0;
-    if (CompWinReg) {
-        bool nombre = false;
-        const int config = FLigne.Valeur(QStringLiteral("CFG")).trimmed().toInt(&nombre);
-        FConfigActive = nombre && config > 0 ? config : 0;
-        try {
-            CompWinReg->ChargeReg(FConfigActive);
-        } catch (const std::exception&) {
-            // The store said why; the application starts with its own values.
-        }
-    }
+    FDemarrage.Debut(arguments, CompWinReg);
     if (OnDebutAppli)
         OnDebutAppli();
-    if (!FLigne.FichierAOuvrir.isEmpty())
-        AutoOuvrir(FLigne.FichierAOuvrir);
+    if (const QString& fichier = FDemarrage.Ligne().FichierAOuvrir; !fichier.isEmpty())
+        AutoOuvrir(fichier);
     else if (!ProposerNonEnregistres() && AutoOuvrirRecent && !Recents().isEmpty())
         OuvrirRecent(Recents().first());
 }
@@ -157,8 +144,7 @@ void TDocFich::DebutAppli(const QStringList& arguments)
 void TDocFich::FinAppli()
 {
     FSvg.Arreter();
-    if (CompWinReg)
-        CompWinReg->RangeReg(FConfigActive);
+    FDemarrage.Fin(CompWinReg);
     FSvg.Supprimer();
     DeverrouillerTousLesAcces();
 }
@@ -171,8 +157,7 @@ void TDocFich::FinAppliInterrompue()
         FSvg.Sauvegarder(*FFicActif);
         garder << FSvg.NomSvg(*FFicActif);
     }
-    if (CompWinReg)
-        CompWinReg->RangeReg(FConfigActive);
+    FDemarrage.Fin(CompWinReg);
     FSvg.Supprimer(garder);
     DeverrouillerTousLesAcces();
 }

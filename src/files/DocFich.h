@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/CommandLine.h"
+#include "files/ApplicationStartup.h"
 #include "files/CtrlFic.h"
 #include "files/DocumentAutoSave.h"
 #include "files/RecentFiles.h"
@@ -28,6 +28,11 @@ enum class TSetVerr { vfAucun = 0, vfNomPC = 1, vfNomUtil = 2 };
 //
 // One document at a time: opening or creating one closes the current one
 // first, after asking about its unsaved changes.
+//
+// The life cycle is here; the automatic save and the recovery of what it
+// left are TSauvegardeAuto's (DocumentAutoSave.h, AutoSaveRecovery.h), the
+// command line and the settings configuration TDemarrageAppli's
+// (ApplicationStartup.h).
 class TDocFich : public QObject {
 public:
     using TProcEvent = std::function<void()>;
@@ -124,16 +129,16 @@ public:
     void setModified(bool modified);
 
     // Folder of the executable, with its trailing "/"; current folder at start-up.
-    const QString& DirAppli() const { return FDirAppli; }
-    const QString& DirInitial() const { return FDirInitial; }
+    const QString& DirAppli() const { return FDemarrage.DirAppli(); }
+    const QString& DirInitial() const { return FDemarrage.DirInitial(); }
     QString DirWinTemp() const;
     // The help file with its folder (beside the executable, else in the
     // installed share/tolvane); empty without NomFicAide.
     QString FichierAide() const;
-    const QStringList& ParamsLC() const { return FLigne.Params; }
-    int ConfigActive() const { return FConfigActive; }
+    const QStringList& ParamsLC() const { return FDemarrage.Ligne().Params; }
+    int ConfigActive() const { return FDemarrage.ConfigActive(); }
     // The command line holds the switch nom with an empty value ("/X": Switch("x")).
-    bool Switch(const QString& nom) const { return FLigne.Switch(nom); }
+    bool Switch(const QString& nom) const { return FDemarrage.Ligne().Switch(nom); }
 
     // Start-up, once the main window is ready: reads the command line (the
     // process's, or the arguments given, program name excluded), loads the
@@ -214,12 +219,9 @@ private:
     std::unique_ptr<TCtrlFic> FFicActif;
     TListeRecents FRecents;
     TSauvegardeAuto FSvg;
-    LigneDeCommande FLigne;
+    TDemarrageAppli FDemarrage;
     int FNumNouveau = 0;
-    int FConfigActive = 0;
     QString FExtBak;
     QString FDirDossDefaut;
     QString FFiltreModeles;
-    QString FDirAppli;
-    QString FDirInitial;
 };
