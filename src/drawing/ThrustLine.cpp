@@ -95,8 +95,12 @@ QStringList CommandesLignePoussee(const TData& data, int combinaison)
     trace.couleur(kCouleurLignePoussee);
     trace.epaisseur(2);
     // A buttress not computed yet has no torsor at all: no line.
-    const bool calcule = std::any_of(sections.cbegin(), sections.cend(),
-                                     [](const TSection& s) { return s.se_torsGtot[1] != 0; });
+    const bool calcule = std::any_of(sections.cbegin(), sections.cend(), [](const TSection& s) {
+        for (const TV3R* t : {&s.se_torsGtot, &s.se_torsS, &s.se_torsWP, &s.se_torsWR, &s.se_torsQP, &s.se_torsQR})
+            if (*t != TV3R{})
+                return true;
+        return false;
+    });
     if (!calcule)
         return lignes;
     const QList<TPointPoussee> points = LignePoussee(data, combinaison);
