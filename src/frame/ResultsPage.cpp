@@ -78,7 +78,7 @@ QString HtmlGouvernantes(const TData& data)
                          EchapperHtml(l.valeur), EchapperHtml(l.limite), EchapperHtml(l.taux), CouleurNiveau(l.niveau),
                          l.section > 0 ? LibelleNiveau(l.niveau) : QString());
     }
-    html += QStringLiteral("</table>");
+    html += QStringLiteral("</table><p><small>%1</small></p>").arg(EchapperHtml(DefinitionSynthese()));
     const QString soulevement = SyntheseSoulevement(data);
     if (!soulevement.isEmpty())
         html += QStringLiteral("<p style=\"background-color:%1\"><b>NON CONFORME, %2</b></p>")

@@ -150,7 +150,9 @@ private:
             Ligne(mise, QStringLiteral("Aucune section : aucune vérification n'a été faite."), police);
         else
             mise.Tableau(TableauSynthese(lignes));
-        mise.Sauter(Hauteur(police) * 0.6);
+        mise.Sauter(Hauteur(police) * 0.3);
+        if (!lignes.isEmpty())
+            Paragraphe(mise, DefinitionSynthese(), police);
         const QString soulevement = SyntheseSoulevement(e_.donnees);
         if (!soulevement.isEmpty())
             Ligne(mise, QStringLiteral("NON CONFORME, ") + soulevement, Police(10, true));

@@ -65,6 +65,14 @@ QList<LigneSynthese> SyntheseVerifications(const TData& data)
     return lignes;
 }
 
+QString DefinitionSynthese()
+{
+    return QStringLiteral("Combinaison déterminante : pour chaque vérification, la plus défavorable des 25 "
+                          "combinaisons dans toutes les sections, chacune jugée seule (niveau le plus haut, puis taux "
+                          "d'utilisation de la limite le plus grand) ; les combinaisons qui soulèvent une section en "
+                          "sont exclues et rendent le calcul NON CONFORME.");
+}
+
 QString SyntheseSoulevement(const TData& data)
 {
     return data.Soulevement.existe ? TexteSoulevement(data.Soulevement) : QString();

@@ -26,6 +26,9 @@ struct LigneSynthese {
 // none for a buttress without section.
 QList<LigneSynthese> SyntheseVerifications(const TData& data);
 
+// What the summary lines are, in one sentence, printed under them.
+QString DefinitionSynthese();
+
 // The uplift the calculation found, in words (TexteSoulevement), or empty
 // when every combination left every section compressed.
 QString SyntheseSoulevement(const TData& data);

@@ -151,7 +151,8 @@ TEST_F(RapportPdf, TheSummaryExplainsTheVerdictNamesTheUpliftAndDefinesTheMargin
     e.reservePoussee = QStringLiteral("poussées horizontales admissibles de ×0.23 à ×6.47");
     const QString premiere = TextePdf(Ecrire(e), 1, 1).simplified();
     for (const char* attendu : {"Résultat : NON CONFORME", "Taux", "0.90 G + 1.50 W", "0.583 m", "1.17",
-                                "NON CONFORME", "réserve de charge est le plus grand facteur",
+                                "NON CONFORME", "la plus défavorable des 25 combinaisons dans toutes les sections",
+                                "réserve de charge est le plus grand facteur",
                                 "Poussées de voûtes et d'arcs : poussées horizontales admissibles de ×0.23 à ×6.47",
                                 "composantes horizontales des charges permanentes ponctuelles"})
         EXPECT_TRUE(premiere.contains(QString::fromUtf8(attendu))) << attendu << "\n" << premiere.toStdString();
