@@ -2,6 +2,7 @@
 
 #include "util/DecimalText.h"
 #include "drawing/ThrustLine.h"
+#include "model/LineOfThrust.h"
 #include "util/TextFields.h"
 
 #include <QStringList>
@@ -244,7 +245,10 @@ DessinContrefort ConstruireDessin(TData& data, const OptionsDessin& options)
         }
     }
 
-    const QStringList poussee = options.lignePoussee ? CommandesLignePoussee(data) : QStringList();
+    QStringList poussee;
+    if (options.lignePoussee)
+        poussee = CommandesLignePoussee(data, options.combinaisonPoussee >= 0 ? options.combinaisonPoussee
+                                                                              : CombinaisonLignePousseeParDefaut(data));
     qsizetype taillePoussee = 0;
     for (const QString& ligne : poussee)
         taillePoussee += ligne.size() + 2;

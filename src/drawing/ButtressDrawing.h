@@ -22,6 +22,9 @@ struct OptionsDessin {
     // The line of thrust and the central thirds, drawn over everything else
     // (ThrustLine.h); off, the text is the drawing's usual one to the byte.
     bool lignePoussee = false;
+    // The combination whose line of thrust is drawn, an index in
+    // Combinaisons(); -1 for the governing one of the eccentricity check.
+    int combinaisonPoussee = -1;
 
     bool resultatsAffiches() const { return affichage != Affichage::Donnees; }
     bool chargesAffichables() const { return affichage != Affichage::Resultats; }

@@ -1,6 +1,7 @@
 #include "drawing/ThrustLine.h"
 
 #include "drawing/ButtressDrawing.h"
+#include "model/LineOfThrust.h"
 #include "model/LoadCombinations.h"
 #include "util/TextFields.h"
 
@@ -58,20 +59,7 @@ double limiteDroite(const TSection& s) { return centre(s) + s.se_htrsec / 6; }
 
 } // namespace
 
-QList<PassagePoussee> PassagesPoussee(const TData& data)
-{
-    QList<PassagePoussee> passages;
-    for (qsizetype i = 0; i < data.Sections.size(); ++i) {
-        const TSection& s = data.Sections[i];
-        if (s.se_maxExc.mx_torsPondere[1] == 0)
-            continue;
-        const double e = s.se_maxExc.mx_valeur;
-        passages.append({i, s.se_Xctr + e, s.se_niveau, NiveauExcentricite(e, s.se_htrsec)});
-    }
-    return passages;
-}
-
-QStringList CommandesLignePoussee(const TData& data)
+QStringList CommandesLignePoussee(const TData& data, int combinaison)
 {
     QStringList lignes;
     const QList<TSection>& sections = data.Sections;
@@ -104,31 +92,45 @@ QStringList CommandesLignePoussee(const TData& data)
     // the buttress into a corner of the frame, which is fitted to everything
     // drawn: it breaks the line instead.
     const double largeur = xmax - xmin;
-    const auto dessinable = [&](const PassagePoussee& p) {
-        return std::isfinite(p.x) && p.x >= xmin - largeur && p.x <= xmax + largeur;
-    };
-    const QList<PassagePoussee> passages = PassagesPoussee(data);
     trace.couleur(kCouleurLignePoussee);
     trace.epaisseur(2);
-    bool enCours = false;
-    for (qsizetype k = 0; k < passages.size(); ++k) {
-        const PassagePoussee& p = passages[k];
-        const bool suit = k > 0 && passages[k - 1].section + 1 == p.section;
-        if (!dessinable(p)) {
-            enCours = false;
+    // A buttress not computed yet has no torsor at all: no line.
+    const bool calcule = std::any_of(sections.cbegin(), sections.cend(), [](const TSection& s) {
+        for (const TV3R* t : {&s.se_torsGtot, &s.se_torsS, &s.se_torsWP, &s.se_torsWR, &s.se_torsQP, &s.se_torsQR})
+            if (*t != TV3R{})
+                return true;
+        return false;
+    });
+    if (!calcule)
+        return lignes;
+    const QList<TPointPoussee> points = LignePoussee(data, combinaison);
+    const auto dessinable = [&](const TPointPoussee& p) {
+        return p.comprime && p.x >= xmin - largeur && p.x <= xmax + largeur;
+    };
+    // Runs of drawable points, each cut where the line changes colour.
+    std::uint32_t couleurCourante = kCouleurLignePoussee;
+    for (qsizetype k = 0; k + 1 < points.size(); ++k) {
+        const TPointPoussee& a = points[k];
+        const TPointPoussee& b = points[k + 1];
+        if (!dessinable(a) || !dessinable(b))
             continue;
+        const std::uint32_t couleur = a.dehors || b.dehors ? CouleurResultante(2) : kCouleurLignePoussee;
+        const bool suite = k > 0 && dessinable(points[k - 1]) && couleur == couleurCourante;
+        if (couleur != couleurCourante) {
+            trace.couleur(couleur);
+            couleurCourante = couleur;
         }
-        if (!enCours || !suit)
-            lignes << QStringLiteral("LIGNE");
-        lignes << point(p.x, p.z);
-        enCours = true;
+        if (!suite)
+            lignes << QStringLiteral("LIGNE") << point(a.x, a.z);
+        lignes << point(b.x, b.z);
     }
     // The crosses go over the line, a sixth of the section's length wide.
-    for (const PassagePoussee& p : passages) {
-        if (!dessinable(p))
+    for (const TPointPoussee& p : points) {
+        if (p.section < 0 || !dessinable(p))
             continue;
-        const double d = sections[p.section].se_htrsec / 12;
-        trace.couleur(CouleurResultante(p.niveau));
+        const TSection& s = sections[p.section];
+        const double d = s.se_htrsec / 12;
+        trace.couleur(CouleurResultante(NiveauExcentricite(p.x - s.se_Xctr, s.se_htrsec)));
         trace.segment(p.x - d, p.z - d, p.x + d, p.z + d);
         trace.segment(p.x - d, p.z + d, p.x + d, p.z - d);
     }

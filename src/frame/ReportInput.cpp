@@ -5,6 +5,7 @@
 #include "frame/ResultsPage.h"
 #include "model/DonneesAppli.h"
 #include "model/LoadReserve.h"
+#include "model/ThrustMargin.h"
 
 #include <QFileInfo>
 
@@ -35,8 +36,12 @@ EntreeRapport EntreeRapportCalcul(const TFichPb& document, const TCalcul& calcul
         e.dateIndice = calcul.DAP->DateIndice;
         e.donnees = calcul.DAP->Data;
         // Only a computed buttress has a reserve: refused data say nothing.
-        if (e.donnees.StatutGlobal >= 0)
+        if (e.donnees.StatutGlobal >= 0) {
             e.reserve = TexteReserveSynthese(CalculerReserve(e.donnees));
+            const TReservePoussee poussee = CalculerReservePoussee(e.donnees);
+            if (poussee.genre != TReservePoussee::Genre::SansPoussee)
+                e.reservePoussee = TexteReservePoussee(poussee);
+        }
     }
     e.pageNote = pageNote;
     return e;

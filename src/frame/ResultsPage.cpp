@@ -1,6 +1,8 @@
 #include "frame/ResultsPage.h"
 
 #include "model/DonneesAppli.h"
+#include "report/HtmlDocument.h"
+#include "report/ReportSummary.h"
 
 QString TexteStatutCalcul(int niveau) { return QStringLiteral("Résultat : ") + LibelleNiveau(niveau); }
 
@@ -40,6 +42,48 @@ QString TexteReserveSynthese(const TReserveCharge& reserve)
     if (reserve.lambda < 1)
         return facteur + QStringLiteral(" (conforme seulement avec des charges variables réduites)");
     return facteur;
+}
+
+QString TexteReservePousseeCalcul(const TReservePoussee& reserve)
+{
+    const QString debut = QStringLiteral("Poussées horizontales admissibles : ");
+    switch (reserve.genre) {
+    case TReservePoussee::Genre::SansPoussee:
+        return {};
+    case TReservePoussee::Genre::NonConforme:
+        return debut + QStringLiteral("aucune plage, le calcul n'est pas conforme avec les poussées telles quelles");
+    case TReservePoussee::Genre::Plage:
+        break;
+    }
+    return debut
+           + QStringLiteral("de ×%1 à ×%2 (facteur sur les composantes horizontales des charges permanentes "
+                            "ponctuelles, tout le reste inchangé)")
+                 .arg(QString::number(reserve.min, 'f', 2), QString::number(reserve.max, 'f', 2));
+}
+
+QString HtmlGouvernantes(const TData& data)
+{
+    const QList<LigneSynthese> lignes = SyntheseVerifications(data);
+    if (lignes.isEmpty())
+        return {};
+    QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">"
+                                  "<tr><th>Combinaison déterminante</th><th>Section</th><th>Combinaison</th>"
+                                  "<th>Valeur</th><th>Limite</th><th>Taux</th><th>Niveau</th></tr>");
+    for (const LigneSynthese& l : lignes) {
+        html += QStringLiteral("<tr><td>%1</td><td align=\"center\">%2</td><td>%3</td><td align=\"right\">%4</td>"
+                               "<td align=\"right\">%5</td><td align=\"right\">%6</td>"
+                               "<td align=\"center\" bgcolor=\"%7\"><b>%8</b></td></tr>")
+                    .arg(EchapperHtml(l.verification),
+                         l.section > 0 ? QString::number(l.section) : QStringLiteral("-"), EchapperHtml(l.combinaison),
+                         EchapperHtml(l.valeur), EchapperHtml(l.limite), EchapperHtml(l.taux), CouleurNiveau(l.niveau),
+                         l.section > 0 ? LibelleNiveau(l.niveau) : QString());
+    }
+    html += QStringLiteral("</table><p><small>%1</small></p>").arg(EchapperHtml(DefinitionSynthese()));
+    const QString soulevement = SyntheseSoulevement(data);
+    if (!soulevement.isEmpty())
+        html += QStringLiteral("<p style=\"background-color:%1\"><b>NON CONFORME, %2</b></p>")
+                    .arg(CouleurNiveau(2), EchapperHtml(soulevement));
+    return html;
 }
 
 bool ChangementPagePermis(PageCadre de, PageCadre vers, int nbObjetsEdites)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "model/DonneesAppli.h"
 #include "model/LoadReserve.h"
+#include "model/ThrustMargin.h"
 
 #include <QColor>
 #include <QString>
@@ -19,6 +21,16 @@ QString TexteReserveCalcul(const TReserveCharge& reserve);
 // The same in the report's summary, after "Réserve de charge (facteur sur les
 // charges variables) : ".
 QString TexteReserveSynthese(const TReserveCharge& reserve);
+
+// The line beside the load reserve that tells the range of the vault and
+// arch thrusts: "Poussées horizontales admissibles : de ×0.23 à ×6.47 (...)";
+// empty when the buttress carries no horizontal permanent point load.
+QString TexteReservePousseeCalcul(const TReservePoussee& reserve);
+
+// The governing combination of each check, as a rich-text table (section,
+// combination, value, limit, utilisation, level on its colour), then the
+// uplift that makes the buttress "NON CONFORME", if any.
+QString HtmlGouvernantes(const TData& data);
 
 // Whether the frame may go from one page to another while nbObjetsEdites
 // calculations are edited: never while several are edited at once.

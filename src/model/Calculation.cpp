@@ -1,5 +1,6 @@
 #include "model/Calculation.h"
 
+#include "model/GoverningCombinations.h"
 #include "model/LoadCombinations.h"
 #include "model/SectionResultants.h"
 #include "util/Errors.h"
@@ -13,10 +14,16 @@ void CalculerResultats(TData& data)
     data.MaxCharge = 0;
     data.MaxEffortV = 0;
     data.StatutGlobal = 0;
+    data.Soulevement = {};
     if (data.Sections.isEmpty())
         return; // nothing to combine: no section, no failing check
     CalculerTorseursSections(data);
     EvaluerCombinaisons(data);
+    // Masonry carries no tension: a combination that lifts a section fails,
+    // whatever its checks say on the size of the force.
+    data.Soulevement = PremierSoulevement(data);
+    if (data.Soulevement.existe)
+        data.StatutGlobal = 2;
 }
 
 void SignalerIssue(const TIssueCalcul& issue)

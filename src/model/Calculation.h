@@ -28,7 +28,9 @@ void SignalerIssue(const TIssueCalcul& issue);
 
 // The whole calculation of one buttress, without validation: clears the
 // overall results, computes the section torsors from the top down, then
-// evaluates the 25 combinations. A buttress without sections keeps level 0.
+// evaluates the 25 combinations. A combination that leaves a section under a
+// net upward force makes the level 2. A buttress without sections keeps
+// level 0.
 void CalculerResultats(TData& data);
 
 // Validates DA (the first invalid section is its outcome's message) and, when

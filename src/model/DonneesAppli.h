@@ -19,6 +19,16 @@ struct TMaxi {
     std::int32_t mx_statut = 0; // 0, 1 or 2
 };
 
+// Uplift.
+// The first combination met (combinations in their order, sections from the
+// bottom) that leaves a section under a net upward force.
+struct TSoulevement {
+    bool existe = false;
+    qsizetype section = 0;   // index from the bottom
+    int combinaison = 0;     // index in Combinaisons()
+    double FZ = 0;           // the factored vertical force, upward (daN)
+};
+
 // Section.
 // One horizontal section of the buttress. Input fields in stored units
 // (metres, daN, daN/m, daN/m³, MPa, radians), then the results of the last
@@ -73,6 +83,9 @@ struct TData {
     double MaxEffortV = 0;
     double EchEfforts = 0;
     std::int32_t StatutGlobal = 0;
+    // Set by the calculation: masonry carries no tension, so an uplift makes
+    // StatutGlobal 2 whatever the retained combinations say.
+    TSoulevement Soulevement;
     // The section count of the text this was read from could not be read, or
     // promised far more sections than the text held: sections were lost on
     // reading, so the data cannot be computed until they are entered again.

@@ -47,12 +47,7 @@ void EvaluerSection(TSection& sec, const TCombinaison& c, LibelleDiffere& libell
     const double X = sec.se_htrsec;
     const double Y = sec.se_lrgsec;
 
-    TV3R T = c.g * sec.se_torsGtot + c.s * sec.se_torsS + c.q * (sec.se_torsQP + sec.se_torsQR)
-             + c.w * (sec.se_torsWP + sec.se_torsWR);
-    if (T[1] == 0)
-        T[1] = -1E-10; // a vanishing downward force keeps e and the angle defined
-    else
-        T[2] -= T[1] * sec.se_Xctr;
+    const TV3R T = TorseurPondere(sec, c);
     const double FX = T[0];
     const double FZ = T[1];
     const double e = T[2] / FZ;
@@ -80,20 +75,6 @@ void EvaluerSection(TSection& sec, const TCombinaison& c, LibelleDiffere& libell
     }
 }
 
-// The labels of the fixed combinations, written once for the program: every
-// calculation retains some of them at each of its sections, and the sections
-// then share their text.
-const std::array<QString, 25>& LibellesCombinaisons()
-{
-    static const std::array<QString, 25> libelles = [] {
-        std::array<QString, 25> textes;
-        for (std::size_t k = 0; k < kCombinaisons.size(); ++k)
-            textes[k] = LibelleCombinaison(kCombinaisons[k]);
-        return textes;
-    }();
-    return libelles;
-}
-
 void EvaluerSections(TData& data, const TCombinaison& c, LibelleDiffere& libelle)
 {
     const qsizetype n = data.Sections.size();
@@ -105,6 +86,33 @@ void EvaluerSections(TData& data, const TCombinaison& c, LibelleDiffere& libelle
 } // namespace
 
 const std::array<TCombinaison, 25>& Combinaisons() { return kCombinaisons; }
+
+const std::array<QString, 25>& LibellesCombinaisons()
+{
+    static const std::array<QString, 25> libelles = [] {
+        std::array<QString, 25> textes;
+        for (std::size_t k = 0; k < kCombinaisons.size(); ++k)
+            textes[k] = LibelleCombinaison(kCombinaisons[k]);
+        return textes;
+    }();
+    return libelles;
+}
+
+TV3R TorseurCombine(const TSection& sec, const TCombinaison& c)
+{
+    return c.g * sec.se_torsGtot + c.s * sec.se_torsS + c.q * (sec.se_torsQP + sec.se_torsQR)
+           + c.w * (sec.se_torsWP + sec.se_torsWR);
+}
+
+TV3R TorseurPondere(const TSection& sec, const TCombinaison& c)
+{
+    TV3R T = TorseurCombine(sec, c);
+    if (T[1] == 0)
+        T[1] = -1E-10; // a vanishing downward force keeps e and the angle defined
+    else
+        T[2] -= T[1] * sec.se_Xctr;
+    return T;
+}
 
 QString LibelleCombinaison(const TCombinaison& c)
 {

@@ -22,6 +22,20 @@ struct TCombinaison {
 // g = 0.90 and g = 1.35 with the twelve (s, q, w) triples.
 const std::array<TCombinaison, 25>& Combinaisons();
 
+// Their labels, in the same order, written once for the program: every
+// calculation retains some of them at each of its sections, and the sections
+// then share their text.
+const std::array<QString, 25>& LibellesCombinaisons();
+
+// The factored torsor of combination c at a section whose torsors are
+// computed, moment about the Z axis as the section torsors.
+TV3R TorseurCombine(const TSection& sec, const TCombinaison& c);
+
+// The same as the checks read it: its moment carried to the centre of the section; a vertical force
+// of exactly 0 is read as -1E-10 (a vanishing downward force), the moment then
+// left as it is.
+TV3R TorseurPondere(const TSection& sec, const TCombinaison& c);
+
 // "1.35 G", then " + 1.50 S", " + 0.75 Q", " + 1.50 W" for each factor that is
 // not zero; always with a point, whatever the regional settings.
 QString LibelleCombinaison(const TCombinaison& c);

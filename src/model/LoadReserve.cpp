@@ -1,36 +1,46 @@
 #include "model/LoadReserve.h"
 
 #include "model/Calculation.h"
+#include "model/CombinationRating.h"
+#include "model/FactorRange.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr int kCentiemesMax = static_cast<int>(kReserveMax * 100);
 
-// Whether the buttress passes with its variable loads times centiemes / 100.
+// Whether every combination passes at every section with the variable loads
+// times centiemes / 100.
 bool Conforme(const TData& data, int centiemes)
 {
     TData essai = ChargesVariablesMultipliees(data, centiemes / 100.0);
     CalculerResultats(essai);
-    return essai.StatutGlobal < 2;
-}
-
-// The largest hundredth in [passe, echoue) that passes, passe passing and
-// echoue failing.
-int Bissection(const TData& data, int passe, int echoue)
-{
-    while (echoue - passe > 1) {
-        const int milieu = passe + (echoue - passe) / 2;
-        if (Conforme(data, milieu))
-            passe = milieu;
-        else
-            echoue = milieu;
-    }
-    return passe;
+    return ToutesCombinaisonsPassent(essai);
 }
 
 TReserveCharge Valeur(int centiemes) { return {TReserveCharge::Genre::Valeur, centiemes / 100.0}; }
+
+// The variable part of a combination at a section is its factor on λ.
+TIntervalleFacteurs IntervalleVariables(const TData& calcule, double t0)
+{
+    return IntervallePassant(calcule, t0, [&calcule](qsizetype i, const TCombinaison& c) {
+        const TSection& s = calcule.Sections[i];
+        return TTorseurAffine{c.g * s.se_torsGtot,
+                              c.s * s.se_torsS + c.q * (s.se_torsQP + s.se_torsQR) + c.w * (s.se_torsWP + s.se_torsWR)};
+    });
+}
+
+// The hundredths of the upper end of an interval, at most plafond: the edge
+// itself passes (the checks are not strict), a root a rounding below a
+// hundredth gives that hundredth, which the full calculation then confirms.
+int CentiemesSous(double haut, int plafond)
+{
+    if (!(haut < plafond / 100.0))
+        return plafond;
+    return std::min(plafond, static_cast<int>(std::floor(haut * 100 + 1e-7)));
+}
 
 } // namespace
 
@@ -49,20 +59,22 @@ TData ChargesVariablesMultipliees(const TData& data, double lambda)
 
 TReserveCharge CalculerReserve(const TData& data)
 {
-    if (!Conforme(data, 100)) {
-        if (!Conforme(data, 0))
-            return {};
-        return Valeur(Bissection(data, 0, 100));
-    }
-    // Doubling from 1 brackets the edge in at most seven calculations.
-    int passe = 100;
-    while (passe < kCentiemesMax) {
-        const int essai = std::min(passe * 2, kCentiemesMax);
-        if (!Conforme(data, essai))
-            return Valeur(Bissection(data, passe, essai));
-        passe = essai;
-    }
-    return {TReserveCharge::Genre::AuDela, kReserveMax};
+    TData calcule = data;
+    CalculerResultats(calcule);
+    const bool conformeA1 = ToutesCombinaisonsPassent(calcule);
+    if (!conformeA1 && !Conforme(data, 0))
+        return {};
+    const double depart = conformeA1 ? 1 : 0;
+    const TIntervalleFacteurs intervalle = IntervalleVariables(calcule, depart);
+    int centiemes = conformeA1 ? CentiemesSous(intervalle.haut, kCentiemesMax) : CentiemesSous(intervalle.haut, 99);
+    // The full calculation has the last word on the hundredth found: a root
+    // that rounding put on the wrong side of it costs one hundredth.
+    const int plancher = conformeA1 ? 100 : 0;
+    while (centiemes > plancher && !Conforme(data, centiemes))
+        --centiemes;
+    if (centiemes >= kCentiemesMax)
+        return {TReserveCharge::Genre::AuDela, kReserveMax};
+    return Valeur(centiemes);
 }
 
 QString TexteReserve(const TReserveCharge& reserve)
@@ -76,4 +88,13 @@ QString TexteReserve(const TReserveCharge& reserve)
         break;
     }
     return QStringLiteral("réserve ") + QString::number(reserve.lambda, 'f', 2);
+}
+
+QString DefinitionReserve()
+{
+    return QStringLiteral("La réserve de charge est le plus grand facteur λ, au centième, tel que pour tout facteur "
+                          "de 1 à λ appliqué ensemble à la neige, au vent et à l'exploitation (charges permanentes "
+                          "inchangées), chacune des 25 combinaisons reste conforme dans chaque section ; pour un "
+                          "calcul non conforme, le plus grand facteur inférieur à 1 tel que tout facteur de 0 à lui "
+                          "reste conforme.");
 }

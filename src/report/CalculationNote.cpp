@@ -1,5 +1,6 @@
 #include "report/CalculationNote.h"
 
+#include "model/GoverningCombinations.h"
 #include "model/SheetRows.h"
 #include "report/HtmlDocument.h"
 #include "report/HtmlTable.h"
@@ -196,6 +197,20 @@ void TableMaxima(RedacteurNote& note, const TData& data, const QString& titre, c
     note.FinTable();
 }
 
+// The retained combinations are rated as if compressed: a combination that
+// lifts a section is named on its own line, on the colour of its failure.
+void LigneSoulevement(RedacteurNote& note, const TData& data)
+{
+    const TSoulevement& soulevement = data.Soulevement;
+    if (!soulevement.existe)
+        return;
+    note.Table({});
+    note.Ligne();
+    note.Cellule(TexteSoulevement(soulevement), VueClasseNiveau(2));
+    note.FinLigne();
+    note.FinTable();
+}
+
 } // namespace
 
 QStringView VueClasseNiveau(int niveau)
@@ -252,6 +267,7 @@ void EcrireCorpsNdC(QString& sortie, const TData& data, bool listerDonnees)
                 [](const TSection& s) { return TexteContrainte(s.se_maxCtr); });
     TableMaxima(note, data, QStringLiteral("Maxima pondérés en excentricités (kN,m)"), QStringLiteral("excentricité"),
                 &TSection::se_maxExc, [](const TSection& s) { return TexteExcentricite(s.se_maxExc, s.se_htrsec); });
+    LigneSoulevement(note, data);
     TableMaxima(note, data, QStringLiteral("Maxima pondérés en angle de frottement (kN,m,degré)"),
                 QStringLiteral("angle de frottement"), &TSection::se_maxAng,
                 [](const TSection& s) { return TexteAngle(s.se_maxAng); });

@@ -2,6 +2,8 @@
 
 #include "drawing/DrawingCommands.h"
 #include "drawing/DrawingRenderer.h"
+#include "model/LoadReserve.h"
+#include "model/ThrustMargin.h"
 #include "report/NoteLayout.h"
 #include "report/ReportSummary.h"
 #include "util/AtomicFile.h"
@@ -67,21 +69,22 @@ TableauNote TableauSynthese(const QList<LigneSynthese>& lignes)
     TableauNote t;
     t.bordure = 2;
     t.marge = 4;
-    t.colonnes = {0.17, 0.08, 0.2, 0.2, 0.2, 0.15};
+    t.colonnes = {0.16, 0.07, 0.2, 0.2, 0.19, 0.06, 0.12};
     LigneNote entete;
     entete.entete = true;
     for (const QString& titre : {QStringLiteral("Vérification"), QStringLiteral("Section"),
                                  QStringLiteral("Combinaison"), QStringLiteral("Valeur"), QStringLiteral("Limite"),
-                                 QStringLiteral("Niveau")})
+                                 QStringLiteral("Taux"), QStringLiteral("Niveau")})
         entete.cellules.append(Cellule(titre, Qt::AlignHCenter, true, kFondEntete));
     t.lignes.append(entete);
     for (const LigneSynthese& s : lignes) {
         LigneNote l;
         l.cellules = {Cellule(s.verification, Qt::AlignLeft, true),
-                      Cellule(QString::number(s.section), Qt::AlignHCenter),
+                      Cellule(s.section > 0 ? QString::number(s.section) : QStringLiteral("-"), Qt::AlignHCenter),
                       Cellule(s.combinaison, Qt::AlignHCenter),
                       Cellule(s.valeur, Qt::AlignRight),
                       Cellule(s.limite, Qt::AlignRight),
+                      Cellule(s.taux, Qt::AlignRight),
                       Cellule(LibelleNiveau(s.niveau), Qt::AlignHCenter, true, QColor(CouleurNiveau(s.niveau)))};
         t.lignes.append(l);
     }
@@ -147,16 +150,41 @@ private:
             Ligne(mise, QStringLiteral("Aucune section : aucune vérification n'a été faite."), police);
         else
             mise.Tableau(TableauSynthese(lignes));
-        mise.Sauter(Hauteur(police) * 0.6);
+        mise.Sauter(Hauteur(police) * 0.3);
+        if (!lignes.isEmpty())
+            Paragraphe(mise, DefinitionSynthese(), police);
+        const QString soulevement = SyntheseSoulevement(e_.donnees);
+        if (!soulevement.isEmpty())
+            Ligne(mise, QStringLiteral("NON CONFORME, ") + soulevement, Police(10, true));
         Ligne(mise,
               QStringLiteral("Réserve de charge (facteur sur les charges variables) : %1")
                   .arg(e_.reserve.isEmpty() ? QStringLiteral("non calculée") : e_.reserve),
               Police(10, true));
+        if (!e_.reserve.isEmpty())
+            Paragraphe(mise, DefinitionReserve(), police);
+        if (!e_.reservePoussee.isEmpty()) {
+            Ligne(mise, QStringLiteral("Poussées de voûtes et d'arcs : ") + e_.reservePoussee, Police(10, true));
+            Paragraphe(mise, DefinitionReservePoussee(), police);
+        }
         Ligne(mise,
               QStringLiteral("Sections numérotées de 1 (la plus basse) à %1 ; valeurs pondérées aux états limites "
                              "ultimes, efforts en kN et m.")
                   .arg(e_.donnees.Sections.size()),
               police);
+    }
+
+    // A text that may take several lines across the page.
+    void Paragraphe(MiseEnPageNote& mise, const QString& texte, const QFont& police)
+    {
+        const QRectF cadre = QFontMetricsF(police, &page_).boundingRect(
+            QRectF(0, 0, mise.Largeur(), 1e6), int(Qt::AlignLeft | Qt::TextWordWrap), texte);
+        const double h = cadre.height();
+        if (mise.Position() + h > mise.HauteurUtile())
+            mise.SautDePage();
+        painter_.setFont(police);
+        painter_.setPen(Qt::black);
+        painter_.drawText(QRectF(0, mise.Position(), mise.Largeur(), h), int(Qt::AlignLeft | Qt::TextWordWrap), texte);
+        mise.Sauter(h + Hauteur(police) * 0.3);
     }
 
     void Ligne(MiseEnPageNote& mise, const QString& texte, const QFont& police)

@@ -33,6 +33,7 @@ struct EntreeRapport {
     // of it after retouches (the rewrite loses the column widths).
     QString pageNoteOrigine;
     QString reserve;                           // the load reserve, when one was computed
+    QString reservePoussee;                    // the range of the vault thrusts, when there are any
     QDate dateEdition = QDate::currentDate();
 };
 

@@ -5,18 +5,20 @@
 #include <QList>
 #include <QString>
 
-// The one-page summary of a computed buttress: for each of the three checks,
-// the section that governs it (the worst level, then the value nearest to or
-// furthest beyond its limit; the lower section when they tie), with the
-// retained combination, its value and the limit it is held to. Built from the
-// stored results only; nothing is computed again.
+// The summary of a computed buttress: for each of the three checks, the
+// governing combination over all sections (GoverningCombinations.h) with its
+// section, value, limit, utilisation and level, so that the summary always
+// explains the verdict; and the first combination that lifts a section, if
+// any. Built from the torsors of the last calculation; the results page and
+// the report show the same lines.
 
 struct LigneSynthese {
     QString verification;   // "Excentricité", "Contrainte normale", "Angle de frottement"
-    int section = 0;        // numbered from 1 at the bottom
+    int section = 0;        // numbered from 1 at the bottom; 0 when no combination was rated
     QString combinaison;
     QString valeur;
     QString limite;
+    QString taux;           // the utilisation of the limit, "1.17"; "-" without value
     int niveau = 0;         // 0, 1 or 2
 };
 
@@ -24,8 +26,9 @@ struct LigneSynthese {
 // none for a buttress without section.
 QList<LigneSynthese> SyntheseVerifications(const TData& data);
 
-// How much of its limit a check uses at one section (1 = at the limit); a
-// value that could not be computed counts as infinitely far beyond it.
-double TauxExcentricite(const TSection& s);
-double TauxContrainte(const TSection& s);
-double TauxFrottement(const TSection& s);
+// What the summary lines are, in one sentence, printed under them.
+QString DefinitionSynthese();
+
+// The uplift the calculation found, in words (TexteSoulevement), or empty
+// when every combination left every section compressed.
+QString SyntheseSoulevement(const TData& data);

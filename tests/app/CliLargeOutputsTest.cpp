@@ -46,6 +46,23 @@ QByteArray SansChemin(QByteArray json)
     return json;
 }
 
+// The JSON without the governing combinations and the uplift of each
+// calculation, which came after the fields the fingerprint was taken on; the
+// count of calculations that had them.
+int SansGouvernantes(QByteArray& json)
+{
+    int n = 0;
+    for (qsizetype debut = json.indexOf(",\n      \"gouvernantes\": "); debut >= 0;
+         debut = json.indexOf(",\n      \"gouvernantes\": ", debut)) {
+        const qsizetype fin = json.indexOf(",\n      \"MaxCharge\": ", debut);
+        if (fin < 0)
+            break;
+        json.remove(debut, fin - debut);
+        ++n;
+    }
+    return n;
+}
+
 } // namespace
 
 TEST(CliLargeOutputs, JsonOfManySectionsIsWrittenWholeAndUnchanged)
@@ -63,7 +80,9 @@ TEST(CliLargeOutputs, JsonOfManySectionsIsWrittenWholeAndUnchanged)
     ASSERT_EQ(calculs.size(), 3);
     EXPECT_EQ(calculs[0].toObject()[u"sections"].toArray().size(), 250);
     EXPECT_EQ(calculs[2].toObject()[u"sections"].toArray().size(), 3);
-    EXPECT_EQ(Empreinte(SansChemin(r.out)), std::string("65f66a5f5794e0f2bcf719be24118a16c87706a450ab46115b8214172dbaafc3"));
+    QByteArray sortie = SansChemin(r.out);
+    EXPECT_EQ(SansGouvernantes(sortie), 3);
+    EXPECT_EQ(Empreinte(sortie), std::string("65f66a5f5794e0f2bcf719be24118a16c87706a450ab46115b8214172dbaafc3"));
 }
 
 TEST(CliLargeOutputs, NoteOfManySectionsIsWrittenWholeAndUnchanged)

@@ -1,4 +1,6 @@
 #include "frame/ResultsPage.h"
+#include "model/Calculation.h"
+#include "support/Sections.h"
 
 #include <gtest/gtest.h>
 
@@ -65,4 +67,41 @@ TEST(PageResultats, ReserveInTheReportSummaryForEachKind)
     };
     for (const auto& c : cas)
         EXPECT_EQ(TexteReserveSynthese(c.reserve), QString::fromUtf8(c.texte));
+}
+
+TEST(PageResultats, ThrustRangeInWordsForEachKind)
+{
+    using G = TReservePoussee::Genre;
+    EXPECT_EQ(TexteReservePousseeCalcul({G::SansPoussee}), QString());
+    EXPECT_EQ(TexteReservePousseeCalcul({G::NonConforme}),
+              QStringLiteral("Poussées horizontales admissibles : aucune plage, le calcul n'est pas conforme avec les "
+                             "poussées telles quelles"));
+    EXPECT_EQ(TexteReservePousseeCalcul({G::Plage, 0.23, 6.47}),
+              QStringLiteral("Poussées horizontales admissibles : de ×0.23 à ×6.47 (facteur sur les composantes "
+                             "horizontales des charges permanentes ponctuelles, tout le reste inchangé)"));
+}
+
+TEST(PageResultats, GoverningTableNamesTheUpliftOnItsColour)
+{
+    // 1000 daN down and 1000 daN of wind up at the centre of the top section,
+    // 1 m above the bottom one: 0.90 G + 1.50 W lifts it (+600 daN).
+    TSection bas = SectionMaconnerie(0, 1, 1);
+    TSection haut = SectionMaconnerie(1, 1, 1);
+    haut.se_posicharge = 0.5;
+    haut.se_chargePG = {0, -1000};
+    TData data;
+    data.Sections = {bas, haut};
+    CalculerResultats(data);
+    const QString comprime = HtmlGouvernantes(data);
+    EXPECT_TRUE(comprime.contains(QStringLiteral("<td>Excentricité</td>")));
+    EXPECT_FALSE(comprime.contains(QStringLiteral("soulèvement")));
+
+    data.Sections[1].se_chargePW = {0, 1000};
+    CalculerResultats(data);
+    const QString leve = HtmlGouvernantes(data);
+    EXPECT_TRUE(leve.contains(QStringLiteral("<p style=\"background-color:#FF99CC\"><b>NON CONFORME, soulèvement : "
+                                             "section 2, combinaison 0.90 G + 1.50 W (effort vertical pondéré 6.00 "
+                                             "kN vers le haut)</b></p>")))
+        << leve.toStdString();
+    EXPECT_EQ(HtmlGouvernantes(TData{}), QString());
 }

@@ -1,9 +1,12 @@
 #include "model/Calculation.h"
+#include "model/CombinationRating.h"
 #include "model/LoadReserve.h"
 
 #include "support/Sections.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -179,4 +182,159 @@ TEST(ReserveCharge, OnlyTheVariableLoadsAreMultiplied)
     EXPECT_EQ(data.Sections[0].se_chargePW, (TV2R{7, 8}));
 }
 
+// Whether every combination passes at every section with the variable loads
+// times lambda: the full calculation, as a user would run it by hand.
+bool PasseAvec(const TData& data, double lambda)
+{
+    TData essai = ChargesVariablesMultipliees(data, lambda);
+    CalculerResultats(essai);
+    return ToutesCombinaisonsPassent(essai);
+}
+
+// Two sections 1 m × 1 m, 1 m apart; at the top a permanent load of 8000 daN
+// down with a thrust Hg = 100 daN; at the bottom section a wind load of
+// V = 1000 daN up at its centre (2000 daN of masonry between them). At the
+// bottom N = g × 10000 − w λ V and M = g × Hg × 1 m: the resultant leaves the
+// section as N nears 0, at λ = 10 g / w, that is 6, 9, 12 and 18 for the four
+// pairs (g, w). Rated on |FZ| the sections pass again once lifted, so every
+// factor 1, 2, 4, 8, 16, 32, 64 and 100 passes. The first failure is that of
+// 0.90 G + 1.50 W through the stress block: N ≤ K (N X/2 − |M|) with
+// K = 750000 and |M| = 90 holds from the root N* = (K/2 − √(K²/4 − 4 K |M|)) / 2
+// = 180.087 up, so λ* = (9000 − N*) / 1500 = 5.8799.
+TData Aspiration()
+{
+    TSection bas = SectionMaconnerie(0, 1, 1);
+    TSection haut = SectionMaconnerie(1, 1, 1);
+    haut.se_posicharge = 0.5;
+    haut.se_chargePG = {100, -8000};
+    bas.se_posicharge = 0.5;
+    bas.se_chargePW = {0, 1000};
+    TData data;
+    data.Sections = {bas, haut};
+    return data;
+}
+
 } // namespace
+
+TEST(ReserveCharge, FailuresBetweenTheFactorsOnceTriedAreNotSteppedOver)
+{
+    const TData data = Aspiration();
+    const double K = 750000, M = 90;
+    const double Netoile = (K / 2 - std::sqrt(K * K / 4 - 4 * K * M)) / 2;
+    const double lambdaEtoile = (9000 - Netoile) / 1500;
+    ASSERT_NEAR(lambdaEtoile, 5.8799, 1e-4);
+    for (const double essai : {1.0, 2.0, 4.0, 8.0, 16.0, 32.0, 64.0, 100.0}) {
+        // What the verdict of the retained combinations said at the factors once tried.
+        TData d = ChargesVariablesMultipliees(data, essai);
+        CalculerResultats(d);
+        int retenu = 0;
+        for (const TSection& s : d.Sections)
+            retenu = std::max({retenu, s.se_maxExc.mx_statut, s.se_maxCtr.mx_statut, s.se_maxAng.mx_statut});
+        EXPECT_LT(retenu, 2) << essai;
+    }
+    for (const double echec : {6.0, 9.0, 12.0})
+        EXPECT_FALSE(PasseAvec(data, echec)) << echec;
+
+    const TReserveCharge r = CalculerReserve(data);
+    ASSERT_EQ(r.genre, TReserveCharge::Genre::Valeur);
+    EXPECT_NEAR(r.lambda, std::floor(lambdaEtoile * 100) / 100, 1e-12);
+    EXPECT_NEAR(r.lambda, 5.87, 1e-12);
+}
+
+namespace {
+
+struct CasBalayage {
+    const char* nom;
+    TData data;
+};
+
+// Varied buttresses: prismatic and tapering, inner faces off the axis, wall
+// weights, distributed loads, thrusts, and variable loads upward.
+std::vector<CasBalayage> ContrefortsVaries()
+{
+    std::vector<CasBalayage> cas;
+    cas.push_back({"aspiration", Aspiration()});
+    {
+        TData d = contrefort(Famille::Vent, 700);
+        cas.push_back({"vent ponctuel", d});
+    }
+    {
+        TData d = contrefort(Famille::Vent, 3000);
+        cas.push_back({"non conforme a 1", d});
+    }
+    {
+        // Three tapering sections, a vault thrust, wind up and sideways, snow
+        // and exploitation down off-centre, distributed wind.
+        TSection a = SectionMaconnerie(0, 2.0, 1.0, 0.1);
+        TSection b = SectionMaconnerie(3, 1.5, 0.9, 0.2);
+        TSection c = SectionMaconnerie(6, 1.0, 0.8, 0.3);
+        a.se_pdsgouttml = 900;
+        a.se_posigoutt = 0.4;
+        b.se_chargePG = {1500, -4000};
+        b.se_posicharge = 0.6;
+        c.se_chargePG = {0, -1500};
+        c.se_chargePS = {0, -800};
+        c.se_chargePW = {400, 600};
+        c.se_chargePQ = {0, -300};
+        c.se_posicharge = 0.9;
+        a.se_chargeRW = b.se_chargeRW = 60;
+        TData d;
+        d.Sections = {a, b, c};
+        cas.push_back({"effile avec poussee", d});
+    }
+    {
+        // Exploitation lifting the top, wind pushing back towards the inside.
+        TSection a = SectionMaconnerie(0, 1.2, 1.0);
+        TSection b = SectionMaconnerie(2.5, 1.0, 1.0);
+        b.se_chargePG = {-300, -2500};
+        b.se_chargePQ = {150, 700};
+        b.se_chargePW = {-250, 0};
+        b.se_posicharge = 0.3;
+        a.se_chargeRQ = {-40, 80};
+        b.se_chargeRQ = {-20, 40};
+        TData d;
+        d.Sections = {a, b};
+        cas.push_back({"exploitation vers le haut", d});
+    }
+    {
+        // Light variable loads: the reserve goes beyond 100.
+        TData d = contrefort(Famille::Neige, 5);
+        cas.push_back({"au-dela de 100", d});
+    }
+    return cas;
+}
+
+} // namespace
+
+TEST(ReserveCharge, AgreesWithAFineScanOfTheFullCalculation)
+{
+    constexpr double pas = 0.002;
+    for (const CasBalayage& c : ContrefortsVaries()) {
+        SCOPED_TRACE(c.nom);
+        const TReserveCharge r = CalculerReserve(c.data);
+        if (r.genre == TReserveCharge::Genre::Aucune) {
+            EXPECT_FALSE(PasseAvec(c.data, 0));
+            continue;
+        }
+        const bool conformeA1 = PasseAvec(c.data, 1);
+        const double depart = conformeA1 ? 1 : 0;
+        EXPECT_EQ(r.lambda < 1, !conformeA1);
+        // Every factor scanned from the start to the reserve passes...
+        for (double l = depart; l <= r.lambda; l += pas)
+            ASSERT_TRUE(PasseAvec(c.data, l)) << l;
+        EXPECT_TRUE(PasseAvec(c.data, r.lambda));
+        // ...and the next hundredth fails, unless the cap was reached.
+        if (r.genre == TReserveCharge::Genre::AuDela) {
+            EXPECT_TRUE(PasseAvec(c.data, kReserveMax));
+        } else {
+            EXPECT_FALSE(PasseAvec(c.data, r.lambda + 0.01)) << r.lambda;
+        }
+    }
+}
+
+TEST(ReserveCharge, TheDefinitionSaysWhatIsMultiplied)
+{
+    const QString d = DefinitionReserve();
+    for (const char* mot : {"neige", "vent", "exploitation", "permanentes", "inchangées", "25 combinaisons", "de 1 à"})
+        EXPECT_TRUE(d.contains(QString::fromUtf8(mot))) << mot;
+}

@@ -1,6 +1,8 @@
 #include "QStringPrinter.h"
 #include "report/CalculationNote.h"
 #include "report/HtmlDocument.h"
+#include "model/Calculation.h"
+#include "support/Sections.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -281,4 +283,44 @@ TEST(CalculationNote, DataListingShowsTheSheetRowsAndEscapesUserTexts)
     EXPECT_EQ(Textes(liste[34]), (QStringList{" commentaire", "x=&lt;b&gt;"}));
     // The results follow the listing.
     EXPECT_EQ(tables[1][0][0].texte, QStringLiteral("R E S U L T A T S"));
+}
+
+TEST(CalculationNote, AnUpliftIsNamedOnOneLineBelowTheEccentricities)
+{
+    // 1000 daN down and 1000 daN of wind up at the centre of the top section,
+    // 1 m above the bottom one: 0.90 G + 1.50 W lifts it (FZ = +600 daN).
+    TSection bas = SectionMaconnerie(0, 1, 1);
+    TSection haut = SectionMaconnerie(1, 1, 1);
+    haut.se_posicharge = 0.5;
+    haut.se_chargePG = {0, -1000};
+    TData comprime;
+    comprime.Sections = {bas, haut};
+    CalculerResultats(comprime);
+    TData leve = comprime;
+    leve.Sections[1].se_chargePW = {0, 1000};
+    CalculerResultats(leve);
+    ASSERT_EQ(leve.StatutGlobal, 2);
+
+    const QString sans = CorpsNdC(comprime, false);
+    const QString avec = CorpsNdC(leve, false);
+    EXPECT_FALSE(sans.contains(QStringLiteral("soulèvement")));
+    const QString ligne = QStringLiteral("soulèvement : section 2, combinaison 0.90 G + 1.50 W (effort vertical "
+                                         "pondéré 6.00 kN vers le haut)");
+    const qsizetype position = avec.indexOf(ligne);
+    ASSERT_GE(position, 0);
+    EXPECT_GT(position, avec.indexOf(QStringLiteral("Maxima pondérés en excentricités")));
+    EXPECT_LT(position, avec.indexOf(QStringLiteral("Maxima pondérés en angle de frottement")));
+    EXPECT_TRUE(avec.contains(QStringLiteral("<TD class=\"NOK\" align=\"center\" >") + ligne));
+    EXPECT_EQ(Tables(avec).size(), Tables(sans).size() + 1);
+    // Nothing else of the note changes: without that one table it is the
+    // note of the same results without the uplift.
+    const qsizetype debutTable = avec.lastIndexOf(QStringLiteral("<TABLE"), position);
+    const qsizetype finTable = avec.indexOf(QStringLiteral("</TABLE>"), position);
+    ASSERT_GE(debutTable, 0);
+    ASSERT_GT(finTable, position);
+    QString retire = avec;
+    retire.remove(debutTable, finTable + 8 - debutTable);
+    TData sansLigne = leve;
+    sansLigne.Soulevement = {};
+    EXPECT_EQ(retire, CorpsNdC(sansLigne, false));
 }

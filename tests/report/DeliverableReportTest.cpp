@@ -131,6 +131,43 @@ TEST_F(RapportPdf, WithoutRevisionNorReserveTheirLinesSayNothingFalse)
     EXPECT_TRUE(premiere.contains(QStringLiteral("charges variables) : non calculée")));
 }
 
+TEST_F(RapportPdf, TheSummaryExplainsTheVerdictNamesTheUpliftAndDefinesTheMargins)
+{
+    // Two sections 1 m × 1 m, 2 m apart, 6000 daN down at the centre of the
+    // top with a wind of 1750 daN: 0.90 G + 1.50 W puts the resultant 0.583 m
+    // from the centre of the bottom section (1.17 of X/2), which the retained
+    // combination (1.35 G + 1.50 W, 0.389 m) does not show. A wind of 4000 daN
+    // up at the centre of the top lifts it under the same combination
+    // (-5400 + 6000 = +600 daN; with 0.75 W, -5400 + 3000 still presses).
+    TSection bas = SectionMaconnerie(0, 1, 1);
+    TSection haut = SectionMaconnerie(2, 1, 1);
+    haut.se_posicharge = 0.5;
+    haut.se_chargePG = {0, -6000};
+    haut.se_chargePW = {1750, 0};
+    TData vent;
+    vent.Sections = {bas, haut};
+    CalculerResultats(vent);
+    EntreeRapport e = Entree(vent);
+    e.reservePoussee = QStringLiteral("poussées horizontales admissibles de ×0.23 à ×6.47");
+    const QString premiere = TextePdf(Ecrire(e), 1, 1).simplified();
+    for (const char* attendu : {"Résultat : NON CONFORME", "Taux", "0.90 G + 1.50 W", "0.583 m", "1.17",
+                                "NON CONFORME", "la plus défavorable des 25 combinaisons dans toutes les sections",
+                                "réserve de charge est le plus grand facteur",
+                                "Poussées de voûtes et d'arcs : poussées horizontales admissibles de ×0.23 à ×6.47",
+                                "composantes horizontales des charges permanentes ponctuelles"})
+        EXPECT_TRUE(premiere.contains(QString::fromUtf8(attendu))) << attendu << "\n" << premiere.toStdString();
+    EXPECT_FALSE(premiere.contains(QStringLiteral("soulèvement")));
+
+    TData leve = vent;
+    leve.Sections[1].se_chargePW = {0, 4000};
+    CalculerResultats(leve);
+    const QString souleve = TextePdf(Ecrire(Entree(leve)), 1, 1).simplified();
+    EXPECT_TRUE(souleve.contains(QStringLiteral("NON CONFORME, soulèvement : section 2, combinaison 0.90 G + 1.50 W")))
+        << souleve.toStdString();
+    // Without a vault thrust, no line about it.
+    EXPECT_FALSE(souleve.contains(QStringLiteral("Poussées de voûtes")));
+}
+
 TEST(RapportPdfEcriture, AFullDiskLeavesThePreviousFileWhole)
 {
     FakePlatformServices plateforme;

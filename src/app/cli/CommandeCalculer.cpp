@@ -9,7 +9,10 @@
 #include "documents/Calcul.h"
 #include "model/Calculation.h"
 #include "model/DonneesAppli.h"
+#include "model/GoverningCombinations.h"
+#include "model/LineOfThrust.h"
 #include "model/LoadReserve.h"
+#include "model/ThrustMargin.h"
 #include "util/Errors.h"
 
 #include <charconv>
@@ -22,7 +25,7 @@
 namespace {
 
 const char* const kUsageCalculer =
-    "Usage : tolvane-cli calculer DOCUMENT [--json] [--reserve]\n"
+    "Usage : tolvane-cli calculer DOCUMENT [--json] [--reserve] [--ligne-de-poussee]\n"
     "  Calcule chaque calcul du document, dans l'ordre des onglets, avec validation des données.\n"
     "  Sans --json : une ligne par calcul, le nom de l'onglet, une tabulation, puis le verdict\n"
     "  ou \"DONNÉES INVALIDES : \" suivi du message de validation.\n"
@@ -33,6 +36,23 @@ const char* const kUsageCalculer =
     "  troisième colonne \"réserve 1.85\", \"réserve > 100\" ou \"aucune réserve\" (les charges\n"
     "  permanentes seules ne sont pas conformes). Avec --json : le champ \"reserve\" de chaque\n"
     "  calcul, arrondi au centième, 100 pour 100 ou plus, null sans réserve ou sans résultat.\n"
+    "  La réserve est le plus grand facteur λ tel que, pour tout facteur de 1 à λ, chacune des 25\n"
+    "  combinaisons reste conforme dans chaque section (de 0 à λ pour un calcul non conforme).\n"
+    "  --reserve donne aussi les poussées horizontales admissibles : les facteurs μ sur les\n"
+    "  composantes horizontales des charges permanentes ponctuelles (poussées de voûtes), tout\n"
+    "  le reste inchangé, pour lesquels tout reste conforme, sur la plus grande plage contenant 1\n"
+    "  (de 0 à 100). Sans --json : une quatrième colonne \"poussées horizontales admissibles de\n"
+    "  ×0.23 à ×6.47\" ; avec --json : le champ \"reservePoussee\" {\"min\": μmin, \"max\": μmax},\n"
+    "  null sans poussée horizontale permanente ou pour un calcul non conforme.\n"
+    "  Avec --json, chaque calcul effectué donne aussi \"gouvernantes\" : pour l'excentricité, la\n"
+    "  contrainte et le frottement, la combinaison déterminante sur toutes les sections (section,\n"
+    "  combinaison, valeur, taux d'utilisation, niveau), et \"soulevement\" : la première\n"
+    "  combinaison qui soulève une section (NON CONFORME), ou null.\n"
+    "  --ligne-de-poussee (avec --json) : le champ \"lignePoussee\" de chaque calcul effectué,\n"
+    "  {\"combinaison\": libellé, \"points\": [[z, x], ...]}, la ligne de poussée de la combinaison\n"
+    "  déterminante de l'excentricité, de bas en haut : z le niveau (m), x = Xctr + e à ce niveau\n"
+    "  (m, depuis l'axe Z), à chaque section et entre les sections ; aucun point où la coupe\n"
+    "  n'est pas comprimée.\n"
     "Statut de sortie : 0 tout est calculé et rien n'est NON CONFORME ; 1 au moins un\n"
     "calcul NON CONFORME ; 2 au moins un calcul aux données invalides (ou illisible, ou dont\n"
     "le calcul a échoué), ce qui l'emporte sur 1 ; 3 document illisible ou commande incorrecte.\n";
@@ -98,6 +118,9 @@ public:
     }
     static Json tableau() { return Json(Type::Tableau); }
     static Json objet() { return Json(Type::Objet); }
+
+    // Written on one line, as a torsor.
+    void enLigne() { enLigne_ = true; }
 
     Json& ajouter(Json element)
     {
@@ -274,7 +297,68 @@ Json reserveJson(const TReserveCharge& reserve)
     return Json::nombre(std::round(reserve.lambda * 100) / 100);
 }
 
-int CalculerDocument(const QString& chemin, bool json, bool reserve)
+// One governing combination: section numbered from 1 at the bottom, label,
+// value (e in m, signed; stress in % of the strength; angle in degrees),
+// utilisation and level; null value and utilisation on the edge of the
+// section, null altogether when nothing could be rated.
+Json gouvernanteJson(const TGouvernante& g, bool degres)
+{
+    if (!g.existe)
+        return Json::nul();
+    const double valeur = degres ? g.valeur * 180 / 3.141592653589793 : g.valeur;
+    return Json::objet()
+        .membre(QStringLiteral("section"), Json::entier(g.section + 1))
+        .membre(QStringLiteral("combinaison"), Json::chaine(LibelleCombinaisonNumero(g.combinaison)))
+        .membre(QStringLiteral("valeur"), g.valeurDefinie ? Json::nombre(valeur) : Json::nul())
+        .membre(QStringLiteral("taux"), g.valeurDefinie ? Json::nombre(g.taux) : Json::nul())
+        .membre(QStringLiteral("niveau"), Json::entier(g.niveau));
+}
+
+Json gouvernantesJson(const TGouvernantes& g)
+{
+    return Json::objet()
+        .membre(QStringLiteral("excentricite"), gouvernanteJson(g.excentricite, false))
+        .membre(QStringLiteral("contrainte"), gouvernanteJson(g.contrainte, false))
+        .membre(QStringLiteral("frottement"), gouvernanteJson(g.frottement, true));
+}
+
+Json soulevementJson(const TSoulevement& s)
+{
+    if (!s.existe)
+        return Json::nul();
+    return Json::objet()
+        .membre(QStringLiteral("section"), Json::entier(s.section + 1))
+        .membre(QStringLiteral("combinaison"), Json::chaine(LibelleCombinaisonNumero(s.combinaison)));
+}
+
+// The line of thrust of the combination drawn by default, from the bottom
+// up, each point [z, x]; the levels where the cut is not compressed have none.
+Json lignePousseeJson(const TData& data)
+{
+    const int combinaison = CombinaisonLignePousseeParDefaut(data);
+    Json points = Json::tableau();
+    for (const TPointPoussee& p : LignePoussee(data, combinaison)) {
+        if (!p.comprime)
+            continue;
+        Json point = Json::tableau();
+        point.enLigne();
+        points.ajouter(std::move(point.ajouter(Json::nombre(p.z)).ajouter(Json::nombre(p.x))));
+    }
+    return Json::objet()
+        .membre(QStringLiteral("combinaison"), Json::chaine(LibelleCombinaisonNumero(combinaison)))
+        .membre(QStringLiteral("points"), std::move(points));
+}
+
+Json reservePousseeJson(const TReservePoussee& r)
+{
+    if (!r.definie())
+        return Json::nul();
+    return Json::objet()
+        .membre(QStringLiteral("min"), Json::nombre(std::round(r.min * 100) / 100))
+        .membre(QStringLiteral("max"), Json::nombre(std::round(r.max * 100) / 100));
+}
+
+int CalculerDocument(const QString& chemin, bool json, bool reserve, bool lignePoussee)
 {
     const std::unique_ptr<TFichPb> document = LireDocument(chemin);
     // A calculation that could not be read was not computed: the document is
@@ -303,6 +387,8 @@ int CalculerDocument(const QString& chemin, bool json, bool reserve)
         // Only a computed calculation has a reserve: its data passed validation.
         const std::optional<TReserveCharge> reserveCalcul
             = reserve && calcule ? std::optional(CalculerReserve(data)) : std::nullopt;
+        const std::optional<TReservePoussee> pousseeCalcul
+            = reserve && calcule ? std::optional(CalculerReservePoussee(data)) : std::nullopt;
         if (!json) {
             QString ligne = SansCaracteresDeControle(calcul->nomtab) + u'\t';
             if (calcule)
@@ -312,7 +398,7 @@ int CalculerDocument(const QString& chemin, bool json, bool reserve)
             else
                 ligne += QStringLiteral("ÉCHEC DU CALCUL : ") + issue.message;
             if (reserveCalcul)
-                ligne += u'\t' + TexteReserve(*reserveCalcul);
+                ligne += u'\t' + TexteReserve(*reserveCalcul) + u'\t' + TexteReservePoussee(*pousseeCalcul);
             EcrireFlux(stdout, ligne + u'\n');
             continue;
         }
@@ -327,8 +413,20 @@ int CalculerDocument(const QString& chemin, bool json, bool reserve)
                                     calcule ? Json::entier(data.StatutGlobal) : Json::nul())
                             .membre(QStringLiteral("verdict"),
                                     calcule ? Json::chaine(LibelleNiveau(data.StatutGlobal)) : Json::nul());
-        if (reserve)
+        if (calcule) {
+            const TGouvernantes gouvernantes = CombinaisonsGouvernantes(data);
+            objet.membre(QStringLiteral("gouvernantes"), gouvernantesJson(gouvernantes))
+                .membre(QStringLiteral("soulevement"), soulevementJson(gouvernantes.soulevement));
+        } else {
+            objet.membre(QStringLiteral("gouvernantes"), Json::nul()).membre(QStringLiteral("soulevement"), Json::nul());
+        }
+        if (reserve) {
             objet.membre(QStringLiteral("reserve"), reserveCalcul ? reserveJson(*reserveCalcul) : Json::nul());
+            objet.membre(QStringLiteral("reservePoussee"),
+                         pousseeCalcul ? reservePousseeJson(*pousseeCalcul) : Json::nul());
+        }
+        if (lignePoussee)
+            objet.membre(QStringLiteral("lignePoussee"), calcule ? lignePousseeJson(data) : Json::nul());
         objet.membre(QStringLiteral("MaxCharge"), calcule ? Json::nombre(data.MaxCharge) : Json::nul())
             .membre(QStringLiteral("MaxEffortV"), calcule ? Json::nombre(data.MaxEffortV) : Json::nul())
             .membre(QStringLiteral("sections"), std::move(sections));
@@ -356,11 +454,14 @@ int CommandeCalculer(const QStringList& args)
     QString chemin;
     bool json = false;
     bool reserve = false;
+    bool lignePoussee = false;
     for (const QString& arg : args) {
         if (arg == QStringLiteral("--json")) {
             json = true;
         } else if (arg == QStringLiteral("--reserve")) {
             reserve = true;
+        } else if (arg == QStringLiteral("--ligne-de-poussee")) {
+            lignePoussee = true;
         } else if (arg == QStringLiteral("--help") || arg == QStringLiteral("-h")) {
             std::fputs(kUsageCalculer, stdout);
             return 0;
@@ -382,5 +483,11 @@ int CommandeCalculer(const QStringList& args)
         return 3;
     }
 
-    return ExecuterCli([&] { return CalculerDocument(chemin, json, reserve); });
+    if (lignePoussee && !json) {
+        EcrireFlux(stderr, QStringLiteral("--ligne-de-poussee s'utilise avec --json\n\n"));
+        std::fputs(kUsageCalculer, stderr);
+        return 3;
+    }
+
+    return ExecuterCli([&] { return CalculerDocument(chemin, json, reserve, lignePoussee); });
 }

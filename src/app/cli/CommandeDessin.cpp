@@ -6,8 +6,10 @@
 
 #include "drawing/ButtressDrawing.h"
 #include "drawing/DrawingExport.h"
+#include "model/LoadCombinations.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -15,14 +17,17 @@ namespace {
 const char* const kUsageDessin =
     "Usage : tolvane-cli dessin DOCUMENT --calcul NOM [--affichage donnees|resultats|les-deux]\n"
     "          [--echelle P] [--sans-ponctuelles] [--sans-reparties] [--familles GSWQ]\n"
-    "          [--ligne-de-poussee] [--commandes] [-o FICHIER] [--taille LxH]\n"
+    "          [--ligne-de-poussee [--combinaison LIBELLE]] [--commandes] [-o FICHIER] [--taille LxH]\n"
     "  Calcule le calcul NOM et donne le dessin du contrefort.\n"
     "  --affichage   données (par défaut), résultats, ou les deux\n"
     "  --echelle P   position de l'échelle des charges, de -100 à 100 (0 par défaut)\n"
     "  --sans-ponctuelles, --sans-reparties   masquent ces charges\n"
     "  --familles    lettres des familles de charges montrées parmi G, S, W, Q (toutes par défaut)\n"
-    "  --ligne-de-poussee   ajoute la ligne de poussée (passage de la résultante retenue pour\n"
-    "                l'excentricité dans chaque section) et le tiers central de chaque section\n"
+    "  --ligne-de-poussee   ajoute la ligne de poussée d'une combinaison (passage de sa résultante\n"
+    "                à chaque section et entre les sections, en rose hors de la section) et le\n"
+    "                tiers central de chaque section\n"
+    "  --combinaison LIBELLE   la combinaison de la ligne de poussée, par exemple \"0.90 G + 1.50 W\"\n"
+    "                (par défaut la combinaison déterminante de l'excentricité)\n"
     "  --commandes   écrit le texte des commandes de dessin (par défaut sans -o)\n"
     "  -o FICHIER    écrit le dessin en .png, .pdf ou .svg, ajusté à la taille\n"
     "  --taille LxH  taille de l'image en pixels (800x600 par défaut)\n"
@@ -46,7 +51,8 @@ struct OptionsCli {
 QString LireOptions(const QStringList& args, OptionsCli& o)
 {
     const QStringList avecValeur{QStringLiteral("--calcul"), QStringLiteral("-o"), QStringLiteral("--affichage"),
-                                 QStringLiteral("--echelle"), QStringLiteral("--familles"), QStringLiteral("--taille")};
+                                 QStringLiteral("--echelle"), QStringLiteral("--familles"), QStringLiteral("--taille"),
+                                 QStringLiteral("--combinaison")};
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (avecValeur.contains(arg)) {
@@ -58,6 +64,12 @@ QString LireOptions(const QStringList& args, OptionsCli& o)
                 o.calculDonne = true;
             } else if (arg == QStringLiteral("-o")) {
                 o.sortie = valeur;
+            } else if (arg == QStringLiteral("--combinaison")) {
+                const auto& libelles = LibellesCombinaisons();
+                const auto trouve = std::find(libelles.begin(), libelles.end(), valeur.simplified());
+                if (trouve == libelles.end())
+                    return QStringLiteral("Combinaison inconnue : %1 (par exemple \"0.90 G + 1.50 W\")").arg(valeur);
+                o.dessin.combinaisonPoussee = int(trouve - libelles.begin());
             } else if (arg == QStringLiteral("--affichage")) {
                 if (valeur == QStringLiteral("donnees") || valeur == QStringLiteral("données"))
                     o.dessin.affichage = OptionsDessin::Affichage::Donnees;
@@ -112,6 +124,8 @@ QString LireOptions(const QStringList& args, OptionsCli& o)
     }
     if (o.document.isEmpty())
         return QStringLiteral("Document manquant");
+    if (o.dessin.combinaisonPoussee >= 0 && !o.dessin.lignePoussee)
+        return QStringLiteral("--combinaison s'utilise avec --ligne-de-poussee");
     if (!o.calculDonne)
         return QStringLiteral("Nom du calcul manquant (--calcul NOM)");
     if (!o.sortie.isEmpty()) {

@@ -1,7 +1,10 @@
 #include "drawing/gui/DrawingOptionsPanel.h"
 
+#include "model/LoadCombinations.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -70,10 +73,19 @@ DrawingOptionsPanel::DrawingOptionsPanel(QWidget* parent) : QWidget(parent)
     CkBxLignePoussee->setObjectName(QStringLiteral("CkBxLignePoussee"));
     CkBxLignePoussee->setAccessibleName(QStringLiteral("Ligne de poussée"));
     CkBxLignePoussee->setAccessibleDescription(
-        QStringLiteral("Trace la ligne de poussée (passage de la résultante retenue pour l'excentricité dans chaque "
-                       "section) et le tiers central de chaque section"));
+        QStringLiteral("Trace la ligne de poussée d'une combinaison (passage de sa résultante à chaque niveau) et le "
+                       "tiers central de chaque section"));
     CkBxLignePoussee->setToolTip(QStringLiteral("Ligne de poussée et tiers central des sections"));
     colonne->addWidget(CkBxLignePoussee);
+    CbCombinaisonPoussee = new QComboBox(this);
+    CbCombinaisonPoussee->setObjectName(QStringLiteral("CbCombinaisonPoussee"));
+    CbCombinaisonPoussee->setAccessibleName(QStringLiteral("Combinaison de la ligne de poussée"));
+    CbCombinaisonPoussee->setToolTip(QStringLiteral("La combinaison dont la ligne de poussée est tracée ; par défaut "
+                                                    "la combinaison déterminante de l'excentricité"));
+    CbCombinaisonPoussee->addItem(QStringLiteral("combinaison déterminante"), -1);
+    for (int k = 0; k < int(LibellesCombinaisons().size()); ++k)
+        CbCombinaisonPoussee->addItem(LibellesCombinaisons()[k], k);
+    colonne->addWidget(CbCombinaisonPoussee);
     colonne->addStretch(1);
 
     connect(SBechCharges, &QScrollBar::valueChanged, this, [this] { changement(); });
@@ -84,6 +96,7 @@ DrawingOptionsPanel::DrawingOptionsPanel(QWidget* parent) : QWidget(parent)
     connect(CkBxAffiChPR, &QListWidget::itemChanged, this, [this] { changement(); });
     connect(CkBxAffiChGSWQ, &QListWidget::itemChanged, this, [this] { changement(); });
     connect(CkBxLignePoussee, &QCheckBox::toggled, this, [this] { changement(); });
+    connect(CbCombinaisonPoussee, &QComboBox::currentIndexChanged, this, [this] { changement(); });
     appliquerVisibilite();
 }
 
@@ -99,6 +112,7 @@ OptionsDessin DrawingOptionsPanel::Options() const
     o.vent = coche(CkBxAffiChGSWQ, 2);
     o.exploitation = coche(CkBxAffiChGSWQ, 3);
     o.lignePoussee = CkBxLignePoussee->isChecked();
+    o.combinaisonPoussee = CbCombinaisonPoussee->currentData().toInt();
     return o;
 }
 
@@ -115,6 +129,7 @@ void DrawingOptionsPanel::setOptions(const OptionsDessin& o)
     cocher(CkBxAffiChGSWQ, 2, o.vent);
     cocher(CkBxAffiChGSWQ, 3, o.exploitation);
     CkBxLignePoussee->setChecked(o.lignePoussee);
+    CbCombinaisonPoussee->setCurrentIndex(std::max(0, CbCombinaisonPoussee->findData(o.combinaisonPoussee)));
     silence_ = false;
     appliquerVisibilite();
 }
@@ -125,6 +140,7 @@ void DrawingOptionsPanel::appliquerVisibilite()
     const bool charges = Options().chargesAffichables();
     CkBxAffiChPR->setVisible(charges);
     CkBxAffiChGSWQ->setVisible(charges);
+    CbCombinaisonPoussee->setVisible(CkBxLignePoussee->isChecked());
 }
 
 void DrawingOptionsPanel::changement()

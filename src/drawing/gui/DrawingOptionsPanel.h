@@ -6,6 +6,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QListWidget;
 class QScrollBar;
@@ -29,6 +30,10 @@ public:
     // "Ligne de poussée": the line of thrust and the central thirds, off
     // until the user asks for them (Alt+L, or Tab then Space).
     QCheckBox* CkBxLignePoussee = nullptr;
+    // Whose line of thrust: first "combinaison déterminante" (the governing
+    // one of the eccentricity check), then the 25 combinations in order.
+    // Shown while the line of thrust is asked for.
+    QComboBox* CbCombinaisonPoussee = nullptr;
 
 signals:
     void optionsChangees();

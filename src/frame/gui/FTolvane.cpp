@@ -237,6 +237,15 @@ QWidget* TFTolvane::creerPageResultats()
     police.setPointSizeF(police.pointSizeF() * 1.3);
     PnStatutCalcul->setFont(police);
     colonne->addWidget(PnStatutCalcul);
+    PnGouvernantes = new QLabel(page);
+    PnGouvernantes->setObjectName(QStringLiteral("PnGouvernantes"));
+    PnGouvernantes->setTextFormat(Qt::RichText);
+    PnGouvernantes->setWordWrap(true);
+    PnGouvernantes->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    PnGouvernantes->setAccessibleName(QStringLiteral("Combinaisons déterminantes"));
+    PnGouvernantes->setToolTip(QStringLiteral("Pour chaque vérification, la combinaison la plus défavorable sur "
+                                              "toutes les sections, celle qui explique le verdict"));
+    colonne->addWidget(PnGouvernantes);
     PnReserve = new QLabel(page);
     PnReserve->setObjectName(QStringLiteral("PnReserve"));
     PnReserve->setAlignment(Qt::AlignCenter);
@@ -245,6 +254,20 @@ QWidget* TFTolvane::creerPageResultats()
     PnReserve->setToolTip(QStringLiteral("Plus grand facteur appliqué ensemble à la neige, au vent et à "
                                          "l'exploitation avant que le calcul devienne NON CONFORME"));
     colonne->addWidget(PnReserve);
+    PnReservePoussee = new QLabel(page);
+    PnReservePoussee->setObjectName(QStringLiteral("PnReservePoussee"));
+    PnReservePoussee->setAlignment(Qt::AlignCenter);
+    PnReservePoussee->setWordWrap(true);
+    PnReservePoussee->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    colonne->addWidget(PnReservePoussee);
+    PnDefinitionMarges = new QLabel(page);
+    PnDefinitionMarges->setObjectName(QStringLiteral("PnDefinitionMarges"));
+    PnDefinitionMarges->setWordWrap(true);
+    PnDefinitionMarges->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont petite = PnDefinitionMarges->font();
+    petite.setPointSizeF(petite.pointSizeF() * 0.85);
+    PnDefinitionMarges->setFont(petite);
+    colonne->addWidget(PnDefinitionMarges);
 
     auto* barre = new QHBoxLayout;
     CkBxListDonnees = new QCheckBox(QStringLiteral("lister les données"), page);
@@ -344,7 +367,19 @@ void TFTolvane::AfficherVerdict(TDonneesAppli& DA)
     PnStatutCalcul->setPalette(palette);
     // The verdict is shown once per calculation run; the reserve costs about
     // twenty runs more, still a fraction of a second for a large buttress.
-    PnReserve->setText(niveau < 0 ? QString() : TexteReserveCalcul(CalculerReserve(DA.Data)));
+    const bool calcule = niveau >= 0;
+    PnGouvernantes->setText(calcule ? HtmlGouvernantes(DA.Data) : QString());
+    PnReserve->setText(calcule ? TexteReserveCalcul(CalculerReserve(DA.Data)) : QString());
+    const TReservePoussee poussee = calcule ? CalculerReservePoussee(DA.Data) : TReservePoussee{};
+    PnReservePoussee->setText(TexteReservePousseeCalcul(poussee));
+    PnReservePoussee->setVisible(!PnReservePoussee->text().isEmpty());
+    QString definitions;
+    if (calcule) {
+        definitions = DefinitionReserve();
+        if (poussee.genre != TReservePoussee::Genre::SansPoussee)
+            definitions += u' ' + DefinitionReservePoussee();
+    }
+    PnDefinitionMarges->setText(definitions);
 }
 
 void TFTolvane::afficherSurRelais(bool multiaff, const QString& valeur)

@@ -104,8 +104,14 @@ public:
     QWidget* PnDessin = nullptr;
     TFrmPbx* Pbx = nullptr;
     QLabel* PnStatutCalcul = nullptr;
+    // The governing combination of each check, and the uplift if any.
+    QLabel* PnGouvernantes = nullptr;
     // The load reserve of the calculation whose verdict is shown.
     QLabel* PnReserve = nullptr;
+    // The range of its vault and arch thrusts, hidden when it has none.
+    QLabel* PnReservePoussee = nullptr;
+    // What each margin means, in one sentence each.
+    QLabel* PnDefinitionMarges = nullptr;
     QCheckBox* CkBxListDonnees = nullptr;
     QPushButton* BtResultatsPP = nullptr;
     NoteView* WB = nullptr;

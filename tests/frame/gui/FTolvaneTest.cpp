@@ -17,6 +17,7 @@
 #include <QSplitter>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -315,14 +316,35 @@ TEST(CadreTolvane, TheLineOfThrustCheckBoxTogglesTheLineThroughTheWidgets)
     const QString sans = f.cadre->Pbx->Texte();
     EXPECT_FALSE(sans.contains(QStringLiteral("COULEUR\t12583040")));
 
-    // A click draws the line: the worked example's bottom section is crossed
-    // at 0.5 - 0.12877 = 0.371 m, its top one at its centre, 0.3 m.
+    // A click draws the line of the governing combination of the
+    // eccentricity, 1.35 G: the worked example's bottom section is crossed
+    // at 0.5 - 0.12877 = 0.371 m, its top one at its centre, 0.3 m, with the
+    // 29 cuts of the span between them.
+    QComboBox* liste = f.cadre->PnOptions->CbCombinaisonPoussee;
+    ASSERT_NE(liste, nullptr);
+    EXPECT_FALSE(liste->isVisible());
     QTest::mouseClick(coche, Qt::LeftButton, Qt::NoModifier, QPoint(6, coche->height() / 2));
     ASSERT_TRUE(coche->isChecked());
+    EXPECT_TRUE(liste->isVisible());
+    EXPECT_EQ(liste->count(), 26);
+    EXPECT_EQ(liste->currentText(), QStringLiteral("combinaison déterminante"));
     const QString avec = f.cadre->Pbx->Texte();
     ASSERT_TRUE(avec.startsWith(sans));
-    EXPECT_TRUE(avec.mid(sans.size()).contains(
-        QStringLiteral("COULEUR\t12583040\r\nEPTRAIT\t2\r\nLIGNE\r\n0.371\t0.000\r\n0.300\t3.000\r\n")));
+    const QString ligne = avec.mid(sans.size());
+    const qsizetype debut = ligne.indexOf(QStringLiteral("COULEUR\t12583040\r\nEPTRAIT\t2\r\nLIGNE\r\n0.371\t0.000\r\n"));
+    ASSERT_GE(debut, 0);
+    const qsizetype haut = ligne.indexOf(QStringLiteral("\r\n0.300\t3.000\r\n"), debut);
+    ASSERT_GT(haut, debut);
+    // Three command lines, the bottom crossing and 28 of the 29 cuts end before the last cut.
+    EXPECT_EQ(ligne.mid(debut, haut - debut).count(QStringLiteral("\r\n")), 3 + 1 + 28);
+
+    // Another combination chosen in the list: 0.90 G + 1.50 W crosses the
+    // bottom section at 0.5 + 673.17 / 5256 = 0.628 m.
+    liste->setFocus();
+    liste->setCurrentIndex(liste->findText(QStringLiteral("0.90 G + 1.50 W")));
+    EXPECT_TRUE(f.cadre->Pbx->Texte().contains(QStringLiteral("EPTRAIT\t2\r\nLIGNE\r\n0.628\t0.000\r\n")));
+    liste->setCurrentIndex(0);
+    EXPECT_EQ(f.cadre->Pbx->Texte(), avec);
 
     // From the keyboard: the space bar on the focused box takes it off again,
     // and the text is the usual one to the byte.
@@ -355,4 +377,27 @@ TEST(CadreTolvane, TheResultsPageTellsTheLoadReserve)
     EXPECT_TRUE(f.cadre->PnReserve->isVisible());
     EXPECT_EQ(f.cadre->PnReserve->text(),
               QStringLiteral("Réserve de charge : charges variables (neige, vent, exploitation) multipliables par 2.41"));
+}
+
+TEST(CadreTolvane, TheResultsPageNamesTheGoverningCombinationsAndTheMargins)
+{
+    // Worked example: the bottom section governs the eccentricity with
+    // 1.35 G (e = 0.129 m, 0.26 of X/2 = 0.5 m) and the stress (3.54 %); the
+    // top one the friction with 0.90 G + 1.50 W (atan(450 / 1800) = 14.04°).
+    FenetreCadre f;
+    ASSERT_TRUE(f.ouvrir("exemple-combinaisons.Tolvane"));
+    f.selectionner({0});
+    ASSERT_TRUE(f.cadre->ChoisirPage(PageCadre::Resultats));
+    ASSERT_TRUE(f.cadre->PnGouvernantes->isVisible());
+    const QString texte = f.cadre->PnGouvernantes->text();
+    for (const char* attendu :
+         {"<td>Excentricité</td><td align=\"center\">1</td><td>1.35 G</td><td align=\"right\">0.129 m</td>",
+          "<td align=\"right\">0.26</td>", "<td>Contrainte normale</td><td align=\"center\">1</td><td>1.35 G</td>",
+          "3.5 % de la résistance", "<td>Angle de frottement</td><td align=\"center\">2</td><td>0.90 G + 1.50 W</td>",
+          "14.04°", "SATISFAISANT"})
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu;
+    EXPECT_FALSE(texte.contains(QStringLiteral("soulèvement")));
+    // No vault thrust: no thrust range, and the definition of the reserve only.
+    EXPECT_FALSE(f.cadre->PnReservePoussee->isVisible());
+    EXPECT_EQ(f.cadre->PnDefinitionMarges->text(), DefinitionReserve());
 }
