@@ -177,18 +177,18 @@ bool TDocFich::Nouveau()
         modele = QFileInfo(FFiltreModeles).absolutePath() + u'/' + modele;
     rec->PathNv = NomNouveauLibre();
 
-    bool ok = OnNouveau != nullptr;
-    QString PF = rec->PathNv;
-    if (ok) {
-        try {
-            OnNouveau(modele, PF, rec.get(), rec->FCompDoUndo, ok);
-        } catch (const std::exception&) {
-            ok = false;
-        }
-    }
-    if (!ok)
+    if (!OnNouveau)
         return false;
-    rec->PathNv = PF;
+    Resultat cree;
+    try {
+        cree = OnNouveau(modele, rec->PathNv, rec.get());
+    } catch (const std::exception&) {
+        cree.ok = false;
+    }
+    if (!cree.ok)
+        return false;
+    if (cree.DU)
+        rec->FCompDoUndo = cree.DU;
     rec->FDocNouveau = true;
     rec->FLectureSeule = false;
     rec->SetModified(false);
@@ -241,15 +241,16 @@ bool TDocFich::ProposerNonEnregistres()
         auto rec = std::make_unique<TCtrlFic>();
         rec->PathNv = NomNouveauLibre();
         rec->FFichierRecupere = svg;
-        bool ok = true;
-        bool modif = false;
+        Resultat lu;
         try {
-            OnLire(rec->PathNv, rec.get(), kLireEdition, rec->FCompDoUndo, ok, modif);
+            lu = OnLire(rec->PathNv, rec.get(), kLireEdition);
         } catch (const std::exception&) {
-            ok = false;
+            lu.ok = false;
         }
         rec->FFichierRecupere.clear();
-        if (!ok) {
+        if (lu.DU)
+            rec->FCompDoUndo = lu.DU;
+        if (!lu.ok) {
             services().showMessage(QStringLiteral("La version enregistrée automatiquement « %1 » n'a pas pu être lue ; "
                                                   "elle est laissée à sa place.")
                                        .arg(QDir::toNativeSeparators(svg)),
@@ -357,13 +358,16 @@ bool TDocFich::OuvrirFic(const QString& PF)
 
     bool modif = false;
     const auto lire = [&] {
-        ok = true;
-        modif = false;
+        Resultat lu;
         try {
-            OnLire(PF, rec.get(), mode, rec->FCompDoUndo, ok, modif);
+            lu = OnLire(PF, rec.get(), mode);
         } catch (const std::exception&) {
-            ok = false;
+            lu.ok = false;
         }
+        if (lu.DU)
+            rec->FCompDoUndo = lu.DU;
+        ok = lu.ok;
+        modif = lu.modif;
     };
     if (ok)
         lire();
@@ -530,19 +534,15 @@ bool TDocFich::EcrireFic(TCtrlFic& rec, const QString& nouveauNom)
 
     // The document keeps its lock on its current path until the new file is
     // written: a failed save as leaves it exactly as it was.
-    bool ok = true;
-    bool modif = false;
+    Resultat ecrit;
     try {
-        if (nouveau)
-            OnEcrire(PF, &rec, kEcrireNouveauChemin, rec.FCompDoUndo, ok, modif);
-        else
-            ok = EcrireSurPlace(rec, modif);
+        ecrit = nouveau ? Ecrire(PF, rec, kEcrireNouveauChemin) : EcrireSurPlace(rec);
     } catch (...) {
         if (verrouNouveau)
             Deverrouiller(PF);
         throw;
     }
-    if (!ok) {
+    if (!ecrit.ok) {
         if (verrouNouveau)
             Deverrouiller(PF);
         return false;
@@ -556,14 +556,22 @@ bool TDocFich::EcrireFic(TCtrlFic& rec, const QString& nouveauNom)
         rec.FLectureSeule = false;
     }
     rec.FDocNouveau = false;
-    rec.SetModified(modif);
+    rec.SetModified(ecrit.modif);
     AjouterRecent(PF);
     if (PF != rec.FPathF)
         rec.FPathF = PF;
     return true;
 }
 
-bool TDocFich::EcrireSurPlace(TCtrlFic& rec, bool& modif)
+TDocFich::Resultat TDocFich::Ecrire(const QString& PF, TCtrlFic& rec, int mode)
+{
+    const Resultat ecrit = OnEcrire(PF, &rec, mode);
+    if (ecrit.DU)
+        rec.FCompDoUndo = ecrit.DU;
+    return ecrit;
+}
+
+TDocFich::Resultat TDocFich::EcrireSurPlace(TCtrlFic& rec)
 {
     const QString document = rec.FPathF;
     // What saves of this program killed midway left in the folder.
@@ -571,7 +579,7 @@ bool TDocFich::EcrireSurPlace(TCtrlFic& rec, bool& modif)
     DocumentReplacement remplacement(document);
     if (const auto raison = remplacement.Preparer()) {
         services().showMessage(QStringLiteral("Impossible d'enregistrer le fichier \"%1\" : %2").arg(document, *raison));
-        return false;
+        return {};
     }
     // The application's writer marks the document saved; until the new file
     // is in place it is not.
@@ -580,9 +588,9 @@ bool TDocFich::EcrireSurPlace(TCtrlFic& rec, bool& modif)
         if (etaitModifie && !rec.Modified())
             rec.SetModified(true);
     };
-    bool ok = true;
+    Resultat ecrit;
     try {
-        OnEcrire(remplacement.CheminTemporaire(), &rec, kEcrireChemin, rec.FCompDoUndo, ok, modif);
+        ecrit = Ecrire(remplacement.CheminTemporaire(), rec, kEcrireChemin);
     } catch (const EInOutError& e) {
         remettreModifie();
         // The user knows the document by its name, not by the temporary one.
@@ -592,9 +600,9 @@ bool TDocFich::EcrireSurPlace(TCtrlFic& rec, bool& modif)
         remettreModifie();
         throw;
     }
-    if (!ok) {
+    if (!ecrit.ok) {
         remettreModifie();
-        return false;
+        return {};
     }
     const QString bak = CheminBak(document, FExtBak);
     if (!bak.isEmpty() && !remplacement.FaireBak(bak))
@@ -602,11 +610,11 @@ bool TDocFich::EcrireSurPlace(TCtrlFic& rec, bool& modif)
     if (const auto raison = remplacement.MettreEnPlace()) {
         remettreModifie();
         services().showMessage(QStringLiteral("Impossible d'enregistrer le fichier \"%1\" : %2").arg(document, *raison));
-        return false;
+        return {};
     }
     if (OnEnPlace)
         OnEnPlace();
-    return true;
+    return ecrit;
 }
 
 // Recent documents ---------------------------------------------------------
@@ -629,12 +637,7 @@ void TDocFich::PutHistoF()
 
 bool TDocFich::EcrireSvg(TCtrlFic& rec, const QString& nomSvg)
 {
-    if (!OnEcrire)
-        return false;
-    bool ok = true;
-    bool modif = false;
-    OnEcrire(nomSvg, &rec, kEcrireSvgAuto, rec.FCompDoUndo, ok, modif);
-    return ok;
+    return OnEcrire && Ecrire(nomSvg, rec, kEcrireSvgAuto).ok;
 }
 
 // Locks --------------------------------------------------------------------

@@ -36,14 +36,19 @@ enum class TSetVerr { vfAucun = 0, vfNomPC = 1, vfNomUtil = 2 };
 class TDocFich : public QObject {
 public:
     using TProcEvent = std::function<void()>;
+    // What the application answers to a creation, a read or a write.
+    struct Resultat {
+        bool ok = false;    // done; false: the application said why, if it had to
+        bool modif = false; // the document's modified state afterwards
+        // The document's modification counter (owned by the application),
+        // handed back by a creation or a read; none leaves the record's.
+        TDoUndo* DU = nullptr;
+    };
     // PathModele: template file (may be empty); PF: path of the new document;
-    // HF: its record; DU: the application hands back the document's
-    // modification counter; ok enters true and stays true to accept.
-    using TNvEvent = std::function<void(const QString& PathModele, QString& PF, TCtrlFic* HF, TDoUndo*& DU, bool& ok)>;
-    // PF: file path; mode: see below; ok enters true and reports success;
-    // modif enters false and gives the document's modified state afterwards.
-    using TLecEcrEvent =
-        std::function<void(const QString& PF, TCtrlFic* HF, int mode, TDoUndo*& DU, bool& ok, bool& modif)>;
+    // HF: its record.
+    using TNvEvent = std::function<Resultat(const QString& PathModele, const QString& PF, TCtrlFic* HF)>;
+    // PF: file path; HF: the document's record; mode: see below.
+    using TLecEcrEvent = std::function<Resultat(const QString& PF, TCtrlFic* HF, int mode)>;
 
     // Modes of OnLire.
     static constexpr int kLireEdition = 0;
@@ -208,7 +213,8 @@ private:
     bool EnregistrerFic(TCtrlFic& rec);
     bool EnregistrerSousFic(TCtrlFic& rec);
     bool EcrireFic(TCtrlFic& rec, const QString& nouveauNom);
-    bool EcrireSurPlace(TCtrlFic& rec, bool& modif);
+    Resultat Ecrire(const QString& PF, TCtrlFic& rec, int mode);
+    Resultat EcrireSurPlace(TCtrlFic& rec);
     bool EcrireSvg(TCtrlFic& rec, const QString& nomSvg);
     QString NomNouveauLibre();
     void AjouterRecent(const QString& PF);

@@ -21,34 +21,35 @@ public:
 
     explicit ApplicationDocument(TDocFich& DF)
     {
-        DF.OnNouveau = [this](const QString&, QString& PF, TCtrlFic*, TDoUndo*& DU, bool& ok) {
+        DF.OnNouveau = [this](const QString&, const QString& PF, TCtrlFic*) {
             doc = std::make_unique<TFichPb>();
             doc->pathF = PF;
-            DU = &doc->DU;
-            DU->ClearActions();
-            ok = true;
+            doc->DU.ClearActions();
+            return TDocFich::Resultat{true, false, &doc->DU};
         };
-        DF.OnLire = [this](const QString& PF, TCtrlFic* HF, int mode, TDoUndo*& DU, bool& ok, bool& modif) {
+        DF.OnLire = [this](const QString& PF, TCtrlFic* HF, int mode) {
             readModes.push_back(mode);
             readSources.push_back(HF ? HF->FFichierRecupere : QString());
             doc = std::make_unique<TFichPb>();
             // A recovered version is read from its side file; the document keeps its path.
-            doc->Lire(HF && !HF->FFichierRecupere.isEmpty() ? HF->FFichierRecupere : PF, ok, modif);
+            TDocFich::Resultat lu;
+            doc->Lire(HF && !HF->FFichierRecupere.isEmpty() ? HF->FFichierRecupere : PF, lu.ok, lu.modif);
             doc->pathF = PF;
-            DU = ok ? &doc->DU : nullptr;
-            if (!ok)
+            lu.DU = lu.ok ? &doc->DU : nullptr;
+            if (!lu.ok)
                 doc.reset();
+            return lu;
         };
-        DF.OnEcrire = [this](const QString& PF, TCtrlFic*, int mode, TDoUndo*&, bool& ok, bool&) {
+        DF.OnEcrire = [this](const QString& PF, TCtrlFic*, int mode) {
             writes.push_back({PF, mode});
             if (beforeWrite)
                 beforeWrite(mode);
             doc->Ecrire(PF);
             if (mode == TDocFich::kEcrireNouveauChemin)
                 doc->pathF = PF;
-            ok = true;
             if (afterWrite)
                 afterWrite(mode);
+            return TDocFich::Resultat{true, false, nullptr};
         };
         DF.OnInit = [this] {
             ++discards;

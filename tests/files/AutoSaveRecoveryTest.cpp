@@ -143,13 +143,9 @@ TEST_F(Recuperation, AnUnreadableSideFileFallsBackToTheSavedDocumentAndIsKept)
     // The application refuses the side file (the main window's reader checks
     // that it is a whole document).
     std::vector<QString> attempts;
-    DF.OnLire = [&attempts, lire = DF.OnLire](const QString& PF, TCtrlFic* HF, int mode, TDoUndo*& DU, bool& ok,
-                                              bool& modif) {
+    DF.OnLire = [&attempts, lire = DF.OnLire](const QString& PF, TCtrlFic* HF, int mode) {
         attempts.push_back(HF->FFichierRecupere);
-        if (HF->FFichierRecupere.isEmpty())
-            lire(PF, HF, mode, DU, ok, modif);
-        else
-            ok = false;
+        return HF->FFichierRecupere.isEmpty() ? lire(PF, HF, mode) : TDocFich::Resultat{};
     };
     Dater(svg, 5);
     platform.answers = {A::Yes};

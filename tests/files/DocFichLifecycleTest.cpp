@@ -382,7 +382,7 @@ TEST_F(DocFichTest, OpenedFileThatCannotBeReadLeavesNoDocumentAndNoLock)
 
     const QString casse = path(QStringLiteral("casse.tolvane"));
     writeFile(casse, "x");
-    DF.OnLire = [](const QString&, TCtrlFic*, int, TDoUndo*&, bool&, bool&) { throw EInOutError(QStringLiteral("illisible")); };
+    DF.OnLire = [](const QString&, TCtrlFic*, int) -> TDocFich::Resultat { throw EInOutError(QStringLiteral("illisible")); };
     EXPECT_FALSE(DF.Ouvrir(casse));
     EXPECT_FALSE(DF.DocActif());
     EXPECT_FALSE(hasLockFile(casse));

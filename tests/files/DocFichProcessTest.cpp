@@ -60,6 +60,9 @@ TEST_F(DocFichTest, ProcessKilledWhileSavingLeavesAWholeVersionAndTheOneBeforeAs
     WriteDocument(doc, VersionMemo(0));
     // Killed at a few different moments of its loop of saves.
     for (const int afterMs : {0, 15, 40, 90}) {
+        // Each instance numbers its versions from 1 again: its first save
+        // backs up the version the one before it left.
+        const int avant = VersionOf(MemoOf(doc));
         SavingInstance saver(QStringLiteral("boucle"), doc);
         ASSERT_EQ(saver.line(), QStringLiteral("pret"));
         QThread::msleep(static_cast<unsigned long>(afterMs));
@@ -68,8 +71,10 @@ TEST_F(DocFichTest, ProcessKilledWhileSavingLeavesAWholeVersionAndTheOneBeforeAs
         const int version = VersionOf(MemoOf(doc));
         const int backup = VersionOf(MemoOf(doc + QStringLiteral(".bak")));
         EXPECT_GE(version, 1) << "killed after " << afterMs << " ms";
-        EXPECT_TRUE(backup == version - 1 || backup == version)
-            << "killed after " << afterMs << " ms: document " << version << ", backup " << backup;
+        const int precedente = version == 1 ? avant : version - 1;
+        EXPECT_TRUE(backup == precedente || backup == version)
+            << "killed after " << afterMs << " ms: document " << version << ", backup " << backup << ", before "
+            << avant;
         EXPECT_TRUE(hasLockFile(doc)) << "the killed instance could not release its lock";
     }
 

@@ -307,14 +307,20 @@ void TFBaseM2::LierDocuments()
     DF.EnregistrerNouveau = false;
     DF.AutoOuvrirRecent = false;
 
-    DF.OnNouveau = [this](const QString& PathModele, QString& PF, TCtrlFic*, TDoUndo*& DU, bool& ok) {
-        FSession->DFNouveau(PathModele, PF, DU, ok);
+    DF.OnNouveau = [this](const QString& PathModele, const QString& PF, TCtrlFic*) {
+        TDocFich::Resultat r;
+        FSession->DFNouveau(PathModele, PF, r.DU, r.ok);
+        return r;
     };
-    DF.OnLire = [this](const QString& PF, TCtrlFic* HF, int mode, TDoUndo*& DU, bool& ok, bool& modif) {
-        FSession->DFLire(PF, mode, DU, ok, modif, HF ? HF->FFichierRecupere : QString());
+    DF.OnLire = [this](const QString& PF, TCtrlFic* HF, int mode) {
+        TDocFich::Resultat r;
+        FSession->DFLire(PF, mode, r.DU, r.ok, r.modif, HF ? HF->FFichierRecupere : QString());
+        return r;
     };
-    DF.OnEcrire = [this](const QString& PF, TCtrlFic*, int mode, TDoUndo*& DU, bool& ok, bool& modif) {
-        FSession->DFEcrire(PF, mode, DU, ok, modif);
+    DF.OnEcrire = [this](const QString& PF, TCtrlFic*, int mode) {
+        TDocFich::Resultat r;
+        FSession->DFEcrire(PF, mode, r.DU, r.ok, r.modif);
+        return r;
     };
     DF.OnEnPlace = [this] { FSession->DFEnPlace(); };
     DF.OnInit = [this] {
