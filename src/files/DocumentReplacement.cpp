@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <limits>
@@ -16,16 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-void syncFolderOf(const QByteArray& path)
-{
-    const QByteArray folder = path.left(path.lastIndexOf('/') + 1);
-    const int fd = ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
 
 // A copy of the file at source, written safely to target (for file systems
 // that have no hard links).
@@ -76,26 +65,7 @@ DocumentReplacement::~DocumentReplacement()
         QFile::remove(FTemporaire);
 }
 
-std::optional<QString> DocumentReplacement::Preparer()
-{
-    static std::atomic<unsigned> counter{0};
-    const QFileInfo info(FDocument);
-    const QString folder = info.absolutePath() + u'/';
-    int error = EEXIST;
-    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
-        const QString candidate = folder + u'.' + info.fileName() + QStringLiteral(".enr%1-%2")
-                                                                          .arg(::getpid())
-                                                                          .arg(counter.fetch_add(1));
-        const int fd = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            FTemporaire = candidate;
-            return std::nullopt;
-        }
-        error = errno;
-    }
-    return systemErrorText(error);
-}
+std::optional<QString> DocumentReplacement::Preparer() { return createTemporaryBeside(FDocument, FTemporaire); }
 
 bool DocumentReplacement::FaireBak(const QString& backupPath)
 {
@@ -119,18 +89,8 @@ bool DocumentReplacement::FaireBak(const QString& backupPath)
 
 std::optional<QString> DocumentReplacement::MettreEnPlace()
 {
-    const QByteArray temporary = QFile::encodeName(FTemporaire);
-    const QByteArray document = QFile::encodeName(FDocument);
-    struct stat existing {};
-    if (::stat(document.constData(), &existing) == 0) {
-        ::chmod(temporary.constData(), existing.st_mode & 07777);
-        if (::chown(temporary.constData(), existing.st_uid, existing.st_gid) != 0) {
-            // Only the superuser may give the file away; the user's own file stays his.
-        }
-    }
-    if (::rename(temporary.constData(), document.constData()) != 0)
-        return systemErrorText(errno);
+    if (auto raison = renameOver(FTemporaire, FDocument))
+        return raison;
     FEnPlace = true;
-    syncFolderOf(document);
     return std::nullopt;
 }

@@ -80,15 +80,15 @@ int writeFlushClose(Descriptor& fd, QByteArrayView bytes)
 }
 
 // A temporary file beside target, created exclusively with the usual
-// permissions (the umask applies); its path in tmpPath.
-int createTemporary(const QByteArray& target, QByteArray& tmpPath, int& error)
+// permissions (the umask applies); its path in tmpPath: ".<name>.<tag><pid>-<n>".
+int createTemporary(const QByteArray& target, QByteArray& tmpPath, int& error, const char* tag = "tmp")
 {
     static std::atomic<unsigned> counter{0};
     const int slash = target.lastIndexOf('/');
     const QByteArray folder = target.left(slash + 1);
     const QByteArray name = target.mid(slash + 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tmpPath = folder + '.' + name + ".tmp" + QByteArray::number(::getpid()) + '-'
+        tmpPath = folder + '.' + name + '.' + tag + QByteArray::number(::getpid()) + '-'
                   + QByteArray::number(counter.fetch_add(1));
         const int fd = ::open(tmpPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0)
@@ -228,6 +228,35 @@ std::optional<QString> writeFileAtomically(const QString& path, QByteArrayView b
         return systemErrorText(error);
     }
     syncFolder(target);
+    return std::nullopt;
+}
+
+std::optional<QString> createTemporaryBeside(const QString& target, QString& tmpPath)
+{
+    QByteArray tmp;
+    int error = 0;
+    const QByteArray absolute = QFile::encodeName(QFileInfo(target).absoluteFilePath());
+    Descriptor fd(createTemporary(absolute, tmp, error, "enr"));
+    if (!fd.valid())
+        return systemErrorText(error);
+    tmpPath = QFile::decodeName(tmp);
+    return std::nullopt;
+}
+
+std::optional<QString> renameOver(const QString& tmpPath, const QString& target)
+{
+    const QByteArray temporary = QFile::encodeName(tmpPath);
+    const QByteArray document = QFile::encodeName(target);
+    struct stat existing {};
+    if (::stat(document.constData(), &existing) == 0) {
+        ::chmod(temporary.constData(), existing.st_mode & 07777);
+        if (::chown(temporary.constData(), existing.st_uid, existing.st_gid) != 0) {
+            // Only the superuser may give the file away; the user's own file stays his.
+        }
+    }
+    if (::rename(temporary.constData(), document.constData()) != 0)
+        return systemErrorText(errno);
+    syncFolder(document);
     return std::nullopt;
 }
 

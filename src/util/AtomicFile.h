@@ -30,6 +30,14 @@ struct FileWriteOptions {
 // The same, throwing EInOutError "Impossible d'enregistrer le fichier "path" : reason".
 void writeFileAtomicallyOrThrow(const QString& path, QByteArrayView bytes, const FileWriteOptions& options = {});
 
+// The writer's two steps, for a replacement that does something between
+// them (the document's backup): an empty temporary file beside target,
+// created exclusively (".<name>.enr<pid>-<n>"); then that file renamed over
+// target with the permissions and, where allowed, the owner of the file it
+// replaces, and the folder synced. Empty, or the reason in French.
+[[nodiscard]] std::optional<QString> createTemporaryBeside(const QString& target, QString& tmpPath);
+[[nodiscard]] std::optional<QString> renameOver(const QString& tmpPath, const QString& target);
+
 // The French text of a system error number (errno), for messages shown to users.
 QString systemErrorText(int errnum);
 
