@@ -11,6 +11,10 @@ packages+=(poppler-utils)
 # The fonts of a typical desktop (Ghostscript's URW fonts come with most of
 # them): the tests must pass with them as with the bare fonts the build brings.
 packages+=(fonts-dejavu-core fonts-urw-base35)
+# The drawing exported for CAD (DXF) is written and read back with dxflib; the
+# Debian package is made by cpack (dpkg-shlibdeps finds its dependencies) and
+# examined by lintian.
+packages+=(libdxflib-dev dpkg-dev lintian)
 case "${1:-}" in
   --with-tools) packages+=(poppler-utils) ;;
   # clang with its sanitizer and libFuzzer runtimes, for the sanitizer build and the fuzz runs.

@@ -1,5 +1,6 @@
 #include "app/cli/CliCommands.h"
 #include "app/cli/CliSupport.h"
+#include "util/Version.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
@@ -29,6 +30,9 @@ const char* const kUsage =
     "      Calcule le calcul NOM et écrit son dessin : le texte des commandes, ou une image\n"
     "      .png, .pdf ou .svg (800x600 par défaut). « tolvane-cli dessin --help » détaille.\n"
     "\n"
+    "  --version\n"
+    "      La version de tolvane-cli et sa licence.\n"
+    "\n"
     "Statut de sortie : 0 tout est calculé et rien n'est NON CONFORME ; 1 au moins un\n"
     "calcul NON CONFORME ; 2 au moins un calcul non effectué (données invalides, calcul\n"
     "illisible ou en échec), ce qui l'emporte sur 1 ; 3 document illisible, fichier qui\n"
@@ -53,6 +57,10 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     QStringList arguments = QGuiApplication::arguments();
     arguments.removeFirst();
+    if (arguments == QStringList{QStringLiteral("--version")}) {
+        std::fputs(TexteVersion(QStringLiteral("tolvane-cli")).toUtf8().constData(), stdout);
+        return 0;
+    }
 
     const std::map<QString, std::function<int(const QStringList&)>> commands = {
         {QStringLiteral("calculer"), CommandeCalculer},

@@ -5,11 +5,21 @@
 #include "shell/gui/FBaseM2.h"
 #include "util/gui/QtPlatformServices.h"
 
+#include "util/Version.h"
+
 #include <QApplication>
+#include <cstdio>
+#include <cstring>
 #include <QTranslator>
 
 int main(int argc, char* argv[])
 {
+    // Answered without a display: the desktop's package tools and the user's
+    // terminal ask it.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::fputs(TexteVersion(QStringLiteral("tolvane")).toUtf8().constData(), stdout);
+        return 0;
+    }
     QApplication app(argc, argv);
     const std::unique_ptr<TApplicationPreparee> preparation = PreparerApplication();
 
