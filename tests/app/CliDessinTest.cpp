@@ -167,6 +167,21 @@ TEST_F(DocumentDessin, RendersPdfAndSvgAndPrintsCommandsWhenAsked)
     EXPECT_TRUE(contenu.contains("#0000ff")); // the load arrows
 }
 
+TEST_F(DocumentDessin, WritesTheDrawingForCadInMetres)
+{
+    const QString dxf = dossier.filePath(QStringLiteral("dessin.dxf"));
+    const Execution e = Dessin(QStringLiteral("Charges"), {QStringLiteral("-o"), dxf});
+    EXPECT_EQ(e.status, 0) << e.err.toStdString();
+    EXPECT_TRUE(e.out.isEmpty()) << "no command text unless asked";
+    QFile fichier(dxf);
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QString contenu = QString::fromUtf8(fichier.readAll());
+    EXPECT_TRUE(contenu.contains(QStringLiteral("$INSUNITS\n 70\n6\n"))) << "units: metres";
+    EXPECT_TRUE(contenu.contains(QStringLiteral("MACONNERIE")));
+    EXPECT_TRUE(contenu.contains(QStringLiteral("G : 0 / -2000 daN")));
+    EXPECT_TRUE(contenu.trimmed().endsWith(QStringLiteral("EOF")));
+}
+
 TEST_F(DocumentDessin, InvalidDataGiveNoDrawing)
 {
     const QString png = dossier.filePath(QStringLiteral("invalide.png"));

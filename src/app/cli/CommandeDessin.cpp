@@ -6,6 +6,7 @@
 
 #include "drawing/ButtressDrawing.h"
 #include "drawing/DrawingExport.h"
+#include "drawing/DxfExport.h"
 #include "model/LoadCombinations.h"
 
 #include <QRegularExpression>
@@ -29,7 +30,8 @@ const char* const kUsageDessin =
     "  --combinaison LIBELLE   la combinaison de la ligne de poussée, par exemple \"0.90 G + 1.50 W\"\n"
     "                (par défaut la combinaison déterminante de l'excentricité)\n"
     "  --commandes   écrit le texte des commandes de dessin (par défaut sans -o)\n"
-    "  -o FICHIER    écrit le dessin en .png, .pdf ou .svg, ajusté à la taille\n"
+    "  -o FICHIER    écrit le dessin en .png, .pdf ou .svg, ajusté à la taille ; en .dxf\n"
+    "                pour la DAO : coordonnées en mètres, un calque par famille d'éléments\n"
     "  --taille LxH  taille de l'image en pixels (800x600 par défaut)\n"
     "Statut de sortie : 0 SATISFAISANT ou ACCEPTABLE ; 1 NON CONFORME ; 2 calcul non\n"
     "effectué ; 3 document illisible, commande incorrecte ou fichier non écrit.\n";
@@ -129,8 +131,8 @@ QString LireOptions(const QStringList& args, OptionsCli& o)
     if (!o.calculDonne)
         return QStringLiteral("Nom du calcul manquant (--calcul NOM)");
     if (!o.sortie.isEmpty()) {
-        if (FormatExportDessin(o.sortie).isEmpty())
-            return QStringLiteral("Format de fichier non reconnu : %1 (.png, .pdf ou .svg)").arg(o.sortie);
+        if (FormatExportDessin(o.sortie).isEmpty() && !EstFichierDxf(o.sortie))
+            return QStringLiteral("Format de fichier non reconnu : %1 (.png, .pdf, .svg ou .dxf)").arg(o.sortie);
     }
     return {};
 }
@@ -164,6 +166,14 @@ int CommandeDessin(const QStringList& args)
             EcrireFlux(stdout, dessin.texte);
         if (o.sortie.isEmpty())
             return calcul.statut;
+        if (EstFichierDxf(o.sortie)) {
+            const QByteArray dxf = DessinDxf(calcul.DA->Data, o.dessin);
+            if (dxf.isEmpty()) {
+                ErreurCli(QStringLiteral("Le dessin n'a pas pu être écrit en DXF"));
+                return 3;
+            }
+            return EcrireFichierCli(o.sortie, dxf) ? calcul.statut : 3;
+        }
         const QString suffixe = FormatExportDessin(o.sortie);
         const QByteArray image = RendreDessin(suffixe, o.taille, dessin, QStringLiteral("Dessin - %1").arg(o.calcul));
         if (image.isEmpty()) {

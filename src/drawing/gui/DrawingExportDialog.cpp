@@ -1,6 +1,7 @@
 #include "drawing/gui/DrawingExportDialog.h"
 
 #include "drawing/DrawingExport.h"
+#include "drawing/DxfExport.h"
 #include "util/PlatformServices.h"
 
 #include <QComboBox>
@@ -25,6 +26,7 @@ constexpr FormatImage kFormats[] = {
     {"png", "Image PNG", "Image PNG (*.png)"},
     {"svg", "Dessin vectoriel SVG", "Dessin vectoriel SVG (*.svg)"},
     {"pdf", "Document PDF", "Document PDF (*.pdf)"},
+    {"dxf", "Dessin pour la DAO (DXF, en mètres)", "Dessin DXF (*.dxf)"},
 };
 
 // What the user chose last, offered again for the next export of the session.
@@ -81,8 +83,8 @@ void DrawingExportDialog::Definir(const QString& format, QSize taille)
     SeHauteur->setValue(taille.height());
 }
 
-std::optional<QString> ExporterDessin(QWidget* parent, const DessinContrefort& dessin, const QString& titre,
-                                      const QString& nomPropose)
+std::optional<QString> ExporterDessin(QWidget* parent, const DessinContrefort& dessin, const TData& donnees,
+                                      const OptionsDessin& options, const QString& titre, const QString& nomPropose)
 {
     DrawingExportDialog dialogue(parent);
     if (dialogue.exec() != QDialog::Accepted)
@@ -103,9 +105,11 @@ std::optional<QString> ExporterDessin(QWidget* parent, const DessinContrefort& d
         return std::nullopt;
     // A name typed without a picture extension gets the chosen format's; a
     // name given with one is written in that format.
-    if (FormatExportDessin(*chemin).isEmpty())
+    if (FormatExportDessin(*chemin).isEmpty() && !EstFichierDxf(*chemin))
         *chemin += u'.' + format;
-    if (const std::optional<QString> erreur = EcrireDessin(*chemin, taille, dessin, titre)) {
+    const std::optional<QString> erreur = EstFichierDxf(*chemin) ? EcrireDessinDxf(*chemin, donnees, options)
+                                                                 : EcrireDessin(*chemin, taille, dessin, titre);
+    if (erreur) {
         services().showMessage(*erreur, PlatformServices::Icon::Error, QStringLiteral("Exporter le dessin"));
         return std::nullopt;
     }

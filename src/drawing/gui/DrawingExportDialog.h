@@ -16,7 +16,7 @@ class DrawingExportDialog : public QDialog {
 public:
     explicit DrawingExportDialog(QWidget* parent = nullptr);
 
-    // "png", "svg" or "pdf".
+    // "png", "svg", "pdf" or "dxf".
     QString Format() const;
     QSize Taille() const;
     void Definir(const QString& format, QSize taille);
@@ -29,7 +29,9 @@ public:
 // The whole command: the dialog, then the file name (through the platform
 // services, so that tests answer it), then the picture written through the
 // checked writer; a failure is told in French and leaves any previous file
-// whole. nomPropose is the file name offered, without extension. Returns the
+// whole. nomPropose is the file name offered, without extension. The DXF
+// format is written from the buttress's data and the drawing options (real
+// coordinates, DxfExport.h), the pictures from the drawing. Returns the
 // path written, or nothing when cancelled or failed.
-std::optional<QString> ExporterDessin(QWidget* parent, const DessinContrefort& dessin, const QString& titre,
-                                      const QString& nomPropose);
+std::optional<QString> ExporterDessin(QWidget* parent, const DessinContrefort& dessin, const TData& donnees,
+                                      const OptionsDessin& options, const QString& titre, const QString& nomPropose);

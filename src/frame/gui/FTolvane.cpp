@@ -632,6 +632,6 @@ void TFTolvane::ExporterDessin()
     // Built on a copy: the export must not change the scales of the model shown.
     TData donnees = DA->Data;
     const DessinContrefort dessin = ConstruireDessin(donnees, PnOptions->Options());
-    ::ExporterDessin(this, dessin, QStringLiteral("Dessin - %1").arg(QFileInfo(nomExportPropose()).fileName()),
+    ::ExporterDessin(this, dessin, DA->Data, PnOptions->Options(), QStringLiteral("Dessin - %1").arg(QFileInfo(nomExportPropose()).fileName()),
                      nomExportPropose());
 }
