@@ -41,7 +41,10 @@ foreach(fichier
     usr/share/icons/hicolor/48x48/apps/tolvane.png
     usr/share/man/man1/tolvane.1.gz usr/share/man/man1/tolvane-cli.1.gz
     usr/share/man/fr/man1/tolvane.1.gz usr/share/man/fr/man1/tolvane-cli.1.gz
-    usr/share/doc/tolvane/copyright usr/share/doc/tolvane/changelog.gz)
+    usr/share/doc/tolvane/copyright usr/share/doc/tolvane/changelog.gz
+    usr/share/tolvane/tolvane.qch
+    usr/share/doc/tolvane/manuel/index.html usr/share/doc/tolvane/manuel/methode.html
+    usr/share/doc/tolvane/manuel/axes.svg usr/share/doc/tolvane/manuel/page-resultats.png)
   if(NOT EXISTS ${racine}/${fichier})
     echec("${fichier} manque dans le paquet")
   endif()

@@ -15,6 +15,8 @@ packages+=(fonts-dejavu-core fonts-urw-base35)
 # Debian package is made by cpack (dpkg-shlibdeps finds its dependencies) and
 # examined by lintian.
 packages+=(libdxflib-dev dpkg-dev lintian)
+# The manual is compiled by qhelpgenerator and shown with Qt's help framework.
+packages+=(qt6-tools-dev qt6-documentation-tools)
 case "${1:-}" in
   --with-tools) packages+=(poppler-utils) ;;
   # clang with its sanitizer and libFuzzer runtimes, for the sanitizer build and the fuzz runs.

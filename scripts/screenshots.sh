@@ -11,6 +11,6 @@ cmake --build build --target tolvane
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
 cp examples/eglise-contreforts.Tolvane "$travail/"
-XDG_CONFIG_HOME="$travail/config" TOLVANE_CAPTURES="$dossier" \
+XDG_CONFIG_HOME="$travail/config" XDG_CACHE_HOME="$travail/cache" TOLVANE_CAPTURES="$dossier" \
   xvfb-run -a -s "-screen 0 1280x1024x24" build/src/app/tolvane "$travail/eglise-contreforts.Tolvane"
 ls -l "$dossier"

@@ -18,6 +18,7 @@ int ExecuterTests(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toUtf8());
     App app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Vok"));
     QCoreApplication::setApplicationName(QStringLiteral("Tolvane"));

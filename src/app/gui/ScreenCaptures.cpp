@@ -4,6 +4,7 @@
 #include "documents/gui/FPropEdit.h"
 #include "drawing/gui/DrawingExportDialog.h"
 #include "files/AutoSaveRecovery.h"
+#include "help/gui/HelpWindow.h"
 #include "settings/NoteTexts.h"
 #include "settings/gui/FConfig.h"
 #include "settings/gui/FSelLangue.h"
@@ -140,6 +141,16 @@ void PrendreCaptures(TFBaseM2& fenetre, const QString& dossier)
                 exportDessin.close();
                 pages->setCurrentIndex(2);
                 Enregistrer(fenetre, dossier, QStringLiteral("page-resultats.png"));
+                // F1 on the results page: the manual at its section.
+                fenetre.MiIndexAide->trigger();
+                QCoreApplication::processEvents();
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* aide = qobject_cast<TFenetreAide*>(w); aide && aide->isVisible()) {
+                        aide->resize(1000, 640);
+                        QCoreApplication::processEvents();
+                        aide->grab().save(QDir(dossier).filePath(QStringLiteral("aide.png")));
+                        aide->close();
+                    }
             }
         }
         CapturerProprietes(fenetre, dossier);

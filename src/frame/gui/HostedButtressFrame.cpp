@@ -24,6 +24,16 @@ void TCadreHeberge::RangerReglages() { FCadre->RangerReglages(); }
 
 QString TCadreHeberge::SaisieFicheEnCours(const QString& texte) const { return FCadre->SaisieFicheEnCours(texte); }
 
+PageAide TCadreHeberge::PageAideActive() const
+{
+    switch (FCadre->PageActive()) {
+    case PageCadre::Dessin: return PageAide::Dessin;
+    case PageCadre::Resultats: return PageAide::Resultats;
+    case PageCadre::Donnees: break;
+    }
+    return PageAide::Donnees;
+}
+
 TFabriqueCadre FabriqueCadreContrefort()
 {
     return [](QWidget& panneau, TFBaseM2& fenetre) -> std::unique_ptr<TCadreContrefort> {

@@ -18,6 +18,7 @@ public:
     void AfficherVerdict(TDonneesAppli& DA) override;
     void RangerReglages() override;
     QString SaisieFicheEnCours(const QString& texte) const override;
+    PageAide PageAideActive() const override;
 
 private:
     TFTolvane* FCadre; // owned by the panel, as Qt children are

@@ -52,7 +52,9 @@ TFinfoRev::TFinfoRev(Cle, QWidget* parent, const QString& revision)
     MemoRev->setAccessibleName(QStringLiteral("Description de l'application"));
     MemoRev->setReadOnly(true);
     MemoRev->setTabChangesFocus(true);
-    MemoRev->setFixedHeight(72);
+    // The description, the version and the licence are read whole.
+    MemoRev->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    MemoRev->setFixedHeight(MemoRev->fontMetrics().lineSpacing() * 10 + 12);
 
     CkBxNoAffi = new QCheckBox(QStringLiteral("ne plus afficher cette fenêtre au démarrage"), this);
     CkBxNoAffi->setObjectName(QStringLiteral("CkBxNoAffi"));
@@ -69,7 +71,7 @@ TFinfoRev::TFinfoRev(Cle, QWidget* parent, const QString& revision)
     colonne->addWidget(MemoRev);
     colonne->addWidget(CkBxNoAffi);
     colonne->addWidget(boutons);
-    setFixedSize(QSize(380, sizeHint().height()));
+    setFixedSize(QSize(qMax(380, fontMetrics().averageCharWidth() * 64), sizeHint().height()));
 
     FWR->setOnChargeReg([this] { WRChargeReg(); });
     FWR->setOnRangeReg([this] { WRRangeReg(); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "help/HelpManual.h"
+
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -30,6 +32,8 @@ public:
     // being typed into the sheet is read (the automatic save); nothing is
     // recorded.
     virtual QString SaisieFicheEnCours(const QString& texte) const { return texte; }
+    // The page of the frame shown, for the help (F1).
+    virtual PageAide PageAideActive() const { return PageAide::Donnees; }
     // The settings are being stored (WRRangeReg): the frame puts its own.
     // It reads them when it is created, after the settings were loaded.
     virtual void RangerReglages() {}

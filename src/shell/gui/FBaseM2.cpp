@@ -9,6 +9,8 @@
 #include "settings/ConfigParameters.h"
 #include "settings/NoteTexts.h"
 #include "settings/WinReg.h"
+#include "help/gui/HelpWindow.h"
+#include "util/Version.h"
 #include "settings/gui/AidePerso.h"
 #include "settings/gui/FConfig.h"
 #include "settings/gui/FSelLangue.h"
@@ -406,9 +408,23 @@ void TFBaseM2::CalculerSelection() { FSession->CalculerSelection(); }
 void TFBaseM2::AfficherAide()
 {
     const QString fichier = FDF->FichierAide();
+    // The manual is shown in the program's own help window, at the section of
+    // the page shown; a help file of the user's own, beside the executable,
+    // still opens with the program the desktop has for it.
     if (!QFileInfo::exists(fichier)) {
-        services().showMessage(QStringLiteral("Le fichier d'aide « %1 » est introuvable.").arg(QDir::toNativeSeparators(fichier)),
-                               PlatformServices::Icon::Warning, QStringLiteral("Aide"));
+        if (!FFenetreAide) {
+            FFenetreAide = std::make_unique<TFenetreAide>(CheminManuel(), DossierCollectionAide());
+            FFenetreAide->setWindowIcon(windowIcon());
+        }
+        if (!FFenetreAide->Pret()) {
+            services().showMessage(FFenetreAide->Erreur(), PlatformServices::Icon::Warning, QStringLiteral("Aide"));
+            FFenetreAide.reset();
+            return;
+        }
+        PageAide page = PageAide::Sommaire;
+        if (FSession->DocumentOuvert())
+            page = FPnPG->isVisible() ? PageAide::Generale : FCadre ? FCadre->PageAideActive() : PageAide::Donnees;
+        FFenetreAide->Afficher(AdresseAide(page));
         return;
     }
     if (!services().openUrl(QUrl::fromLocalFile(fichier)))
@@ -641,8 +657,10 @@ void TFBaseM2::CreerFenetreRevision()
 {
     FFinfoRev = TFinfoRev::Creer(this);
     FFinfoRev->setWindowTitle(QStringLiteral("Tolvane"));
+    // The description, then the version and the licence, as "--version" gives them.
     FFinfoRev->MemoRev->setPlainText(QStringLiteral("Tolvane - calcul de tolvanes\n"
-                                                    "Stabilité des contreforts en maçonnerie, documents au format 5_1"));
+                                                    "Stabilité des contreforts en maçonnerie, documents au format 5_1\n\n")
+                                     + TexteVersion(QStringLiteral("Tolvane")));
 }
 
 void TFBaseM2::RangerFenetreRevision()

@@ -13,6 +13,7 @@ class QGroupBox;
 class QMenu;
 class QToolBar;
 class TAidePerso;
+class TFenetreAide;
 class TDocFich;
 class TFinfoRev;
 class TDocumentSession;
@@ -142,6 +143,8 @@ private:
     TFabriqueCadre FFabriqueCadre;
     std::unique_ptr<TCadreContrefort> FCadre;
     std::unique_ptr<TAidePerso> FAidePerso;
+    // The manual's window, made at the first F1.
+    std::unique_ptr<TFenetreAide> FFenetreAide;
     std::unique_ptr<TFinfoRev> FFinfoRev;
 
     // Child widgets (Qt parent ownership).

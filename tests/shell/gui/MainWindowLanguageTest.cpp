@@ -5,6 +5,7 @@
 #include "settings/gui/AidePerso.h"
 #include "settings/gui/FSelLangue.h"
 #include "settings/gui/FinfoRev.h"
+#include "util/Version.h"
 #include "shell/gui/FBaseM2.h"
 #include "util/ApplicationFolder.h"
 #include "util/TextFiles.h"
@@ -166,6 +167,9 @@ TEST_F(DemarrageAideEtLangue, RevisionWindowAtTheFirstStartUntilTickedThenTheAbo
     ASSERT_NE(fenetre->FinfoRev(), nullptr);
     EXPECT_EQ(fenetre->FinfoRev()->LbRev->text(), NumRevision());
     EXPECT_TRUE(fenetre->FinfoRev()->MemoRev->toPlainText().startsWith(QStringLiteral("Tolvane - calcul de tolvanes\n")));
+    // The window names the version and the licence.
+    EXPECT_TRUE(fenetre->FinfoRev()->MemoRev->toPlainText().contains(QStringLiteral("Tolvane ") + VersionTolvane()));
+    EXPECT_TRUE(fenetre->FinfoRev()->MemoRev->toPlainText().contains(QStringLiteral("GNU GPL version 3 ou ultérieure")));
 
     Demarrer();
     EXPECT_EQ(revisionsMontrees, 2) << "not ticked: shown again";

@@ -363,15 +363,29 @@ TEST_F(FenetrePrincipale, TheWindowComesBackWhereTheUserLeftIt)
     EXPECT_EQ(fenetre->geometry().topLeft(), place.topLeft());
 }
 
-TEST_F(FenetrePrincipale, AMissingHelpFileIsSaidInFrench)
+TEST_F(FenetrePrincipale, AMissingManualIsSaidInFrench)
 {
+    // Neither a help file of the user's own nor the manual beside this test program.
     Demarrer({});
     ASSERT_FALSE(QFileInfo::exists(fenetre->DF().FichierAide()));
     fenetre->MiIndexAide->trigger();
     ASSERT_EQ(plateforme.messages.size(), 1u);
-    EXPECT_TRUE(plateforme.messages[0].contains(QStringLiteral("Tolvane.chm")));
+    EXPECT_TRUE(plateforme.messages[0].contains(QStringLiteral("tolvane.qch")));
     EXPECT_TRUE(plateforme.messages[0].contains(QStringLiteral("introuvable")));
     EXPECT_TRUE(plateforme.openedUrls.empty());
+}
+
+TEST_F(FenetrePrincipale, AHelpFileOfTheUsersOwnOpensWithTheDesktopsViewer)
+{
+    Demarrer({});
+    QFile chm(fenetre->DF().FichierAide());
+    ASSERT_TRUE(chm.open(QIODevice::WriteOnly));
+    chm.close();
+    fenetre->MiIndexAide->trigger();
+    EXPECT_TRUE(plateforme.messages.empty());
+    ASSERT_EQ(plateforme.openedUrls.size(), 1u);
+    EXPECT_EQ(plateforme.openedUrls[0], QUrl::fromLocalFile(fenetre->DF().FichierAide()));
+    QFile::remove(fenetre->DF().FichierAide());
 }
 
 TEST_F(FenetrePrincipale, ControlsShowTheirFrenchNamesToAssistiveTechnologies)
