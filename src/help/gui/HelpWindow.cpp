@@ -113,6 +113,9 @@ TFenetreAide::TFenetreAide(const QString& cheminManuel, const QString& dossierCo
             [recherche] { recherche->search(recherche->queryWidget()->searchInput()); });
     connect(recherche->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this,
             [this](const QUrl& url) { Afficher(url); });
+    // The chapters are shown at once, not folded under the manual's title.
+    connect(FMoteur->contentModel(), &QHelpContentModel::contentsCreated, sommaire,
+            [sommaire] { sommaire->expandToDepth(0); });
     if (FPret) {
         FMoteur->contentModel()->createContents(QString());
         FMoteur->indexModel()->createIndex(QString());

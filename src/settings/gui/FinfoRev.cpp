@@ -54,7 +54,7 @@ TFinfoRev::TFinfoRev(Cle, QWidget* parent, const QString& revision)
     MemoRev->setTabChangesFocus(true);
     // The description, the version and the licence are read whole.
     MemoRev->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    MemoRev->setFixedHeight(MemoRev->fontMetrics().lineSpacing() * 10 + 12);
+    MemoRev->setFixedHeight(MemoRev->fontMetrics().lineSpacing() * 12 + 12);
 
     CkBxNoAffi = new QCheckBox(QStringLiteral("ne plus afficher cette fenêtre au démarrage"), this);
     CkBxNoAffi->setObjectName(QStringLiteral("CkBxNoAffi"));
@@ -71,7 +71,7 @@ TFinfoRev::TFinfoRev(Cle, QWidget* parent, const QString& revision)
     colonne->addWidget(MemoRev);
     colonne->addWidget(CkBxNoAffi);
     colonne->addWidget(boutons);
-    setFixedSize(QSize(qMax(380, fontMetrics().averageCharWidth() * 64), sizeHint().height()));
+    setFixedSize(QSize(qMax(380, fontMetrics().averageCharWidth() * 84), sizeHint().height()));
 
     FWR->setOnChargeReg([this] { WRChargeReg(); });
     FWR->setOnRangeReg([this] { WRRangeReg(); });
