@@ -75,6 +75,7 @@ TIssueCalcul TCalcul::Calculer(bool AvecValidation)
         return DAP->Calculer();
     if (std::optional<QString> erreur = DAP->ErreurValidation()) {
         DAP->DonneesValides = false;
+        DAP->NoterNonCalcule(*erreur);
         DAP->SetResultatCalcul(-1);
         return TIssueCalcul::DonneesInvalides(std::move(*erreur));
     }

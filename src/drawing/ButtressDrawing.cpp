@@ -176,6 +176,11 @@ DessinContrefort ConstruireDessin(TData& data, const OptionsDessin& options)
     interieur.ligne(QLatin1String("LIGNE"));
     exterieur.ligne(QLatin1String("LIGNE"));
     Redacteur ecrire(chargesTexte);
+    // The resultants are painted after every load, so that no load arrow
+    // hides a failing resultant.
+    Texte resultantesTexte;
+    resultantesTexte.reserver(resultats ? 60 * n : 0);
+    Redacteur ecrireResultante(resultantesTexte);
     DessinContrefort dessin;
     dessin.etendue = {sections.first().se_posisec, sections.first().se_niveau,
                       sections.first().se_posisec + sections.first().se_htrsec, sections.last().se_niveau};
@@ -236,11 +241,11 @@ DessinContrefort ConstruireDessin(TData& data, const OptionsDessin& options)
         }
         if (resultats) {
             const int niveau = std::max(s.se_maxExc.mx_statut, s.se_maxAng.mx_statut);
-            ecrire.ligne(QStringLiteral("COULEUR\t") + QString::number(CouleurResultante(niveau)));
-            ecrire.ligne(QLatin1String("EPTRAIT\t2"));
+            ecrireResultante.ligne(QStringLiteral("COULEUR\t") + QString::number(CouleurResultante(niveau)));
+            ecrireResultante.ligne(QLatin1String("EPTRAIT\t2"));
             if (se > 0) {
                 const TV3R& t = s.se_maxExc.mx_torsPondere;
-                ecrire.fleche({t[0], t[1]}, s.se_Xctr + s.se_maxExc.mx_valeur, z, se);
+                ecrireResultante.fleche({t[0], t[1]}, s.se_Xctr + s.se_maxExc.mx_valeur, z, se);
             }
         }
     }
@@ -253,9 +258,10 @@ DessinContrefort ConstruireDessin(TData& data, const OptionsDessin& options)
     for (const QString& ligne : poussee)
         taillePoussee += ligne.size() + 2;
     dessin.texte.reserve(contour.texte().size() + interieur.texte().size() + exterieur.texte().size()
-                         + chargesTexte.texte().size() + taillePoussee);
+                         + chargesTexte.texte().size() + resultantesTexte.texte().size() + taillePoussee);
     dessin.texte.append(contour.texte()).append(interieur.texte()).append(exterieur.texte());
     dessin.texte.append(chargesTexte.texte());
+    dessin.texte.append(resultantesTexte.texte());
     for (const QString& ligne : poussee)
         dessin.texte.append(ligne).append(kCrLf);
     return dessin;

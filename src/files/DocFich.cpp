@@ -274,20 +274,23 @@ bool TDocFich::ProposerNonEnregistres()
 bool TDocFich::Ouvrir(const QString& Nom)
 {
     MajALaFin maj([this] { Maj(); });
-    if (!VerifierModifs())
-        return false;
-    FermerFicActif();
+    // The file is chosen first: a dialog cancelled leaves the current
+    // document open, as a cancelled command leaves everything.
+    QString PF;
     if (!Nom.isEmpty()) {
-        OuvrirFic(CheminComplet(Nom));
+        PF = CheminComplet(Nom);
     } else {
         const auto choisi = services().openFileName(TitDialOuv.isEmpty() ? kTitreOuvrir : TitDialOuv, FDirDossDefaut,
                                                     FiltreDialogue(FiltreFichiers));
-        if (choisi && !choisi->isEmpty()) {
-            const QString PF = CheminComplet(*choisi);
-            if (OuvrirFic(PF) && FDirDossDefaut.isEmpty())
-                setDirDossDefaut(QFileInfo(PF).absolutePath());
-        }
+        if (!choisi || choisi->isEmpty())
+            return DocActif();
+        PF = CheminComplet(*choisi);
     }
+    if (!VerifierModifs())
+        return false;
+    FermerFicActif();
+    if (OuvrirFic(PF) && Nom.isEmpty() && FDirDossDefaut.isEmpty())
+        setDirDossDefaut(QFileInfo(PF).absolutePath());
     return DocActif();
 }
 

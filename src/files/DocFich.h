@@ -168,7 +168,9 @@ public:
     // True when one was opened.
     bool ProposerNonEnregistres();
     // Opens Nom, or the file chosen in a dialog when Nom is empty; true when a
-    // document is active afterwards.
+    // document is active afterwards. The current document is closed (after
+    // the unsaved-changes question) only once a file is chosen: a cancelled
+    // dialog leaves it open.
     // A document opened for editing whose automatic-save side file is newer,
     // left by an abnormal end, first asks which version to open
     // (AutoSaveRecovery.h); the recovered one is read through OnLire with

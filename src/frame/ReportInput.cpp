@@ -43,6 +43,7 @@ EntreeRapport EntreeRapportCalcul(const TFichPb& document, const TCalcul& calcul
                 e.reservePoussee = TexteReservePoussee(poussee);
         }
     }
-    e.pageNote = pageNote;
+    // The unusual values go with the note wherever it is handed over.
+    e.pageNote = calcul.DAP ? AvecAvertissements(pageNote, calcul.DAP->Data) : pageNote;
     return e;
 }

@@ -92,3 +92,47 @@ bool ChangementPagePermis(PageCadre de, PageCadre vers, int nbObjetsEdites)
 }
 
 bool CalculAvantPage(PageCadre de, PageCadre vers) { return de == PageCadre::Donnees && vers != PageCadre::Donnees; }
+
+QString TexteNonCalcule(const QString& raison) { return QStringLiteral("Données non calculées : ") + raison; }
+
+QString CorpsNonCalcule(const QString& raison)
+{
+    return QStringLiteral("<p><b>Données non calculées</b> : %1.</p>"
+                          "<p>Les résultats d'un calcul précédent ne valent pas pour les données affichées : "
+                          "corrigez les données sur la page « Données », puis revenez sur cette page.</p>")
+        .arg(raison.toHtmlEscaped());
+}
+
+QString MessageResultatsNonCalcules(const QString& objet, const QString& raison)
+{
+    return QStringLiteral("Les données affichées ne sont pas calculées (%1) : %2 refusé, pour ne pas transmettre "
+                          "les résultats d'autres données. Corrigez les données sur la page « Données ».")
+        .arg(raison, objet);
+}
+
+namespace {
+const QString kTitreAvertissements = QStringLiteral("Valeurs inhabituelles à vérifier");
+}
+
+QString HtmlAvertissements(const TData& data)
+{
+    const QStringList avertissements = AvertissementsDonnees(data);
+    if (avertissements.isEmpty())
+        return {};
+    QString html = QStringLiteral("<p><b>%1</b> (le calcul a été mené avec ces valeurs) :</p><ul>").arg(kTitreAvertissements);
+    for (const QString& a : avertissements)
+        html += QStringLiteral("<li>") + a.toHtmlEscaped() + QStringLiteral("</li>");
+    return html + QStringLiteral("</ul>");
+}
+
+QString AvecAvertissements(const QString& page, const TData& data)
+{
+    const QString bloc = HtmlAvertissements(data);
+    if (bloc.isEmpty() || page.contains(kTitreAvertissements))
+        return page;
+    const qsizetype corps = page.indexOf(QStringLiteral("<body"), 0, Qt::CaseInsensitive);
+    const qsizetype fin = corps < 0 ? -1 : page.indexOf(u'>', corps);
+    if (fin < 0)
+        return bloc + page;
+    return page.left(fin + 1) + bloc + page.mid(fin + 1);
+}

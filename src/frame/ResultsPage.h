@@ -32,6 +32,21 @@ QString TexteReservePousseeCalcul(const TReservePoussee& reserve);
 // uplift that makes the buttress "NON CONFORME", if any.
 QString HtmlGouvernantes(const TData& data);
 
+// The verdict panel's caption while the data shown are not computed:
+// "Données non calculées : " and the reason.
+QString TexteNonCalcule(const QString& raison);
+// The body of the note view in that case: what is shown is not a result.
+QString CorpsNonCalcule(const QString& raison);
+// Why a copy, a print or an export of the results is refused for data that
+// are not computed (the command's object names what was asked).
+QString MessageResultatsNonCalcules(const QString& objet, const QString& raison);
+
+// The unusual values of the data (AvertissementsDonnees) as an HTML block for
+// the note, the report and the copy; empty when there are none.
+QString HtmlAvertissements(const TData& data);
+// The note's page with that block at the head of its body (once).
+QString AvecAvertissements(const QString& page, const TData& data);
+
 // Whether the frame may go from one page to another while nbObjetsEdites
 // calculations are edited: never while several are edited at once.
 bool ChangementPagePermis(PageCadre de, PageCadre vers, int nbObjetsEdites);

@@ -40,6 +40,8 @@ QString LibelleMenu(CommandeSection commande, int k)
     return {};
 }
 
+QString LibelleSaisie(int ligne) { return kURtextValeur + QStringLiteral(" : ") + TSheetRows::NomLigne(ligne); }
+
 QString LibelleAnnulation(CommandeSection commande)
 {
     switch (commande) {

@@ -9,6 +9,10 @@
 // Label of the records of a plain value change typed in the sheet.
 inline const QString kURtextValeur = QStringLiteral("changement d'une valeur");
 
+// Label of the record of a value typed into a row: the plain label, then
+// the field and its section ("changement d'une valeur : section 2, longueur").
+QString LibelleSaisie(int ligne);
+
 // The moves of the section navigator.
 enum class DeplacementSection { Premier, Precedent, Suivant, Dernier };
 

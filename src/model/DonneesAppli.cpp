@@ -38,6 +38,13 @@ TDonneesAppli::TDonneesAppli() = default;
 
 namespace {
 
+constexpr double kPiDegres = 3.141592653589793;
+
+double EnDegres(double radians) { return radians * 180 / kPiDegres; }
+
+// Figures as the messages write them: as short as they are exact, with a point.
+QString Chiffre(double x) { return QString::number(x, 'g', 6); }
+
 // The default calculation as the last reading of its file gave it. Every new
 // calculation starts from it, a document of a thousand calculations as often:
 // reading the same text into a model and writing it back for its checksum cost
@@ -110,6 +117,8 @@ void TDonneesAppli::InitDA()
             Indice.clear();
             DateIndice.clear();
             FResultatCalcul = 0;
+            FEmpreinteCalculee.reset();
+            FRaisonNonCalcule.clear();
             DA_CRC = memoire->crc;
             ClearModified();
             return;
@@ -134,6 +143,8 @@ void TDonneesAppli::InitDA()
     Indice.clear();
     DateIndice.clear();
     FResultatCalcul = 0;
+    FEmpreinteCalculee.reset();
+    FRaisonNonCalcule.clear();
     CalCRC();
     ClearModified();
     // A default file that had to be refused or cut short is read again each
@@ -188,8 +199,12 @@ void TDonneesAppli::SetResultatCalcul(int code)
 TIssueCalcul TDonneesAppli::Calculer()
 {
     const TIssueCalcul issue = CalculerDonnees(*this);
-    if (!issue.Calcule())
+    if (!issue.Calcule()) {
+        NoterNonCalcule(issue.message);
         return issue;
+    }
+    FEmpreinteCalculee = EmpreinteDonnees();
+    FRaisonNonCalcule.clear();
     // Data corrected since a refused run are computed now, however the run was
     // started: the tab must not stay marked invalid.
     if (FResultatCalcul == -1)
@@ -211,14 +226,20 @@ std::optional<QString> TDonneesAppli::ErreurValidation() const
         QString message;
         if (previousLevel + 0.05 > s.se_niveau)
             message = QStringLiteral("le niveau de la section doit être supérieur d'au moins 5 cm à celui de la précédente");
-        else if (s.se_htrsec <= 0 || s.se_lrgsec <= 0)
-            message = QStringLiteral("la largeur ou la hauteur est <= 0");
-        else if (s.se_mvol <= 0)
+        else if (!(s.se_htrsec > 0))
+            message = QStringLiteral("la longueur du tolvane suivant X est <= 0");
+        else if (!(s.se_lrgsec > 0))
+            message = QStringLiteral("la largeur du tolvane suivant Y est <= 0");
+        else if (!(s.se_mvol > 0))
             message = QStringLiteral("la masse volumique est <= 0");
-        else if (s.se_resistance <= 0)
+        else if (!(s.se_resistance > 0))
             message = QStringLiteral("la résistance est <= 0");
-        else if (s.se_angfrottrad <= 0)
+        else if (!(s.se_angfrottrad > 0))
             message = QStringLiteral("l'angle de frottement est <= 0");
+        // tan φ of an angle of 90° or more is infinite or of the wrong sign:
+        // such an angle would pass any friction check.
+        else if (!(EnDegres(s.se_angfrottrad) < 90))
+            message = QStringLiteral("l'angle de frottement doit être inférieur à 90°");
         else if (s.se_pdsgouttml < 0)
             message = QStringLiteral("le poids de mur gouttereau associé est < 0");
         else if (s.se_posigoutt < 0)
@@ -228,6 +249,55 @@ std::optional<QString> TDonneesAppli::ErreurValidation() const
         previousLevel = s.se_niveau;
     }
     return std::nullopt;
+}
+
+std::uint32_t TDonneesAppli::EmpreinteDonnees() const { return Checksum::ofText(DataVersTexte(Data)); }
+
+void TDonneesAppli::NoterNonCalcule(const QString& raison)
+{
+    FEmpreinteCalculee.reset();
+    FRaisonNonCalcule = raison;
+    FEmpreinteNonCalculee = EmpreinteDonnees();
+}
+
+bool TDonneesAppli::ResultatsAJour() const
+{
+    return FResultatCalcul != -1 && FEmpreinteCalculee && *FEmpreinteCalculee == EmpreinteDonnees();
+}
+
+QString TDonneesAppli::RaisonNonCalcule() const
+{
+    if (ResultatsAJour())
+        return {};
+    if (!FRaisonNonCalcule.isEmpty() && FEmpreinteNonCalculee == EmpreinteDonnees())
+        return FRaisonNonCalcule;
+    if (FResultatCalcul == -1)
+        return QStringLiteral("les données sont invalides");
+    if (!FEmpreinteCalculee && FRaisonNonCalcule.isEmpty())
+        return QStringLiteral("le calcul n'a pas encore été lancé");
+    return QStringLiteral("les données ont changé depuis le dernier calcul");
+}
+
+QStringList AvertissementsDonnees(const TData& data)
+{
+    QStringList avertissements;
+    for (qsizetype i = 0; i < data.Sections.size(); ++i) {
+        const TSection& s = data.Sections[i];
+        const QString section = QStringLiteral("Section %1 : ").arg(i + 1);
+        if (s.se_mvol < 1000 || s.se_mvol > 3000)
+            avertissements << section
+                    + QStringLiteral("masse volumique de %1 daN/m³, inhabituelle pour une maçonnerie (de 1000 à 3000 daN/m³)")
+                          .arg(Chiffre(s.se_mvol));
+        if (s.se_resistance < 0.1 || s.se_resistance > 50)
+            avertissements << section
+                    + QStringLiteral("résistance de %1 MPa, inhabituelle pour une maçonnerie (de 0.1 à 50 MPa)")
+                          .arg(Chiffre(s.se_resistance));
+        if (EnDegres(s.se_angfrottrad) > 45)
+            avertissements << section
+                    + QStringLiteral("angle de frottement de %1°, inhabituel pour une maçonnerie (45° au plus)")
+                          .arg(Chiffre(EnDegres(s.se_angfrottrad)));
+    }
+    return avertissements;
 }
 
 bool TDonneesAppli::ValiderDonnees()

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -179,6 +180,17 @@ public:
     // marks the top section.
     bool ValiderDonnees();
 
+    // Whether the results held in Data are those of the data as they are now:
+    // the last calculation computed exactly these data, and they were not
+    // refused since. What the engineer is shown or hands over as results
+    // asks it first.
+    bool ResultatsAJour() const;
+    // Why the data are not computed, in words (the validation message, the
+    // failure, or a change since the last calculation); empty when they are.
+    QString RaisonNonCalcule() const;
+    // A calculation run refused or failed these data for that reason.
+    void NoterNonCalcule(const QString& raison);
+
     void LireFiche();
     void AfficherDonnees();
 
@@ -186,8 +198,20 @@ public:
     QString TitreCalcul() const { return Repere; }
 
 private:
+    std::uint32_t EmpreinteDonnees() const;
+
     Rappels FRappels;
+    // The checksum of the data text the results were computed from.
+    std::optional<std::uint32_t> FEmpreinteCalculee;
+    QString FRaisonNonCalcule;
+    std::uint32_t FEmpreinteNonCalculee = 0;
 };
+
+// The values a calculation accepts but an engineer should look at twice,
+// one line each, naming the section: a density outside 1000 to 3000 daN/m³, a
+// strength outside 0.1 to 50 MPa, a friction angle above 45°. The results
+// page and the report say them; the calculation runs.
+QStringList AvertissementsDonnees(const TData& data);
 
 // Word of a level: 0 "SATISFAISANT", 1 "ACCEPTABLE", 2 "NON CONFORME";
 // empty for any other value.

@@ -76,6 +76,43 @@ const TDescLigne kSection[TSheetRows::kLignesParSection] = {
     {u" commentaire", Genre::Texte, P::Normale, 0, Unite::Stockee, nullptr, nullptr, 0},
 };
 
+// What each row of a section holds, in a few words, as the undo list and the
+// messages name it after the section ("section 2, longueur").
+const char16_t* const kNomsChamps[TSheetRows::kLignesParSection] = {
+    u"titre",
+    u"niveau",
+    u"longueur",
+    u"largeur",
+    u"position du parement intérieur",
+    u"maçonnerie",
+    u"masse volumique",
+    u"résistance",
+    u"angle de frottement",
+    u"poids du mur gouttereau",
+    u"distance du mur gouttereau",
+    u"charges ponctuelles",
+    u"position des charges verticales",
+    u"charges ponctuelles horizontales",
+    u"charge ponctuelle horizontale permanente (G)",
+    u"charge ponctuelle horizontale de neige (S)",
+    u"charge ponctuelle horizontale de vent (W)",
+    u"charge ponctuelle horizontale d'exploitation (Q)",
+    u"charges ponctuelles verticales",
+    u"charge ponctuelle verticale permanente (G)",
+    u"charge ponctuelle verticale de neige (S)",
+    u"charge ponctuelle verticale de vent (W)",
+    u"charge ponctuelle verticale d'exploitation (Q)",
+    u"charges réparties",
+    u"charges réparties horizontales",
+    u"charge répartie horizontale de vent (W)",
+    u"charge répartie horizontale permanente (G)",
+    u"charge répartie horizontale d'exploitation (Q)",
+    u"charges réparties verticales",
+    u"charge répartie verticale permanente (G)",
+    u"charge répartie verticale d'exploitation (Q)",
+    u"commentaire",
+};
+
 // The field of a value row, writable when the section is.
 template <typename Section>
 auto& Champ(Section& section, const TDescLigne& desc)
@@ -104,12 +141,15 @@ double VersStockage(double valeur, Unite unite)
 }
 
 // Writes the text of a value row into its field, as typed: a number in the
-// sheet's unit (unreadable: 0), or a cleaned text.
+// sheet's unit, with a point or a comma (unreadable: 0; the sheet refuses such
+// a text before it gets here), or a cleaned text.
 void EcrireChamp(TSection& section, const TDescLigne& desc, const QString& valeur)
 {
     switch (desc.genre) {
     case Genre::Titre: break;
-    case Genre::Nombre: Champ(section, desc) = VersStockage(LireNombre(valeur).value_or(0.0), desc.unite); break;
+    case Genre::Nombre:
+        Champ(section, desc) = VersStockage(LireNombreSaisi(valeur).value_or(0.0), desc.unite);
+        break;
     case Genre::Texte: section.se_comment = NettoyerTexte(valeur); break;
     }
 }
@@ -188,6 +228,37 @@ bool TSheetRows::AppliquerSaisie(TData& data, int ligne, const QString& valeur)
         return false;
     EcrireChamp(data.Sections[j], desc, valeur);
     return true;
+}
+
+QString TSheetRows::NomLigne(int ligne)
+{
+    if (ligne == 0)
+        return QStringLiteral("commentaire du calcul");
+    if (ligne < kLignesEnTete)
+        return QStringLiteral("nombre de sections");
+    const int j = (ligne - kLignesEnTete) / kLignesParSection;
+    const int offset = (ligne - kLignesEnTete) % kLignesParSection;
+    return QStringLiteral("section %1, %2").arg(j + 1).arg(QString::fromUtf16(kNomsChamps[offset]));
+}
+
+QString TSheetRows::NomChamp(int offset)
+{
+    return offset >= 0 && offset < kLignesParSection ? QString::fromUtf16(kNomsChamps[offset]) : QString();
+}
+
+std::optional<QString> TSheetRows::ErreurSaisie(int ligne, const QString& valeur)
+{
+    if (ligne < kLignesEnTete)
+        return std::nullopt;
+    const TDescLigne& desc = kSection[(ligne - kLignesEnTete) % kLignesParSection];
+    if (desc.genre != Genre::Nombre)
+        return std::nullopt;
+    // An emptied cell is a zero, as the sheet shows it once confirmed.
+    if (SansBlancs(valeur).isEmpty() || LireNombreSaisi(valeur))
+        return std::nullopt;
+    return QStringLiteral("« %1 » n'est pas un nombre (%2).\n"
+                          "Tapez un nombre, avec une virgule ou un point pour les décimales (par exemple 3,5).")
+        .arg(valeur.trimmed(), NomLigne(ligne));
 }
 
 QString TSheetRows::Texte() const

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 // Sheet row.
 // One row of the data-entry sheet: a key, its value as shown, and how it is
@@ -43,6 +44,15 @@ public:
     // what it was. False for a heading, the count row, or a section the data
     // does not have.
     static bool AppliquerSaisie(TData& data, int ligne, const QString& valeur);
+    // What a row holds, in a few words: "section 2, longueur", or
+    // "commentaire du calcul" for row 0.
+    static QString NomLigne(int ligne);
+    // The few words of a section's row at that offset ("longueur").
+    static QString NomChamp(int offset);
+    // Why a text typed into a row cannot be taken, naming the section and
+    // the field: a number row refuses what is not a number (a comma or a
+    // point is a decimal separator; an emptied cell is 0). Nothing otherwise.
+    static std::optional<QString> ErreurSaisie(int ligne, const QString& valeur);
     // One line per row: key, "=", value, CR LF.
     QString Texte() const;
 

@@ -50,6 +50,17 @@ std::optional<QColor> TLiaisonOnglets::CouleurLegende(int ix) const
     }
 }
 
+std::optional<QColor> TLiaisonOnglets::CouleurFond(int ix) const
+{
+    if (ix < 1 || ix >= FOnglets.Bande().TabsCount())
+        return std::nullopt;
+    const auto* calcul = dynamic_cast<const TCalcul*>(FOnglets.Bande().GetObjet(ix));
+    if (!calcul || !calcul->DAP || !calcul->DAP->ResultatsAJour())
+        return std::nullopt;
+    const QString couleur = CouleurNiveau(calcul->DAP->Data.StatutGlobal);
+    return couleur.isEmpty() ? std::nullopt : std::optional<QColor>(QColor(couleur));
+}
+
 void TLiaisonOnglets::AvantMenu() { EnregistrerTousChangements(); }
 
 bool TLiaisonOnglets::CommandePossible(TCommandeOnglet commande) const
@@ -61,7 +72,18 @@ void TLiaisonOnglets::ExecuterCommande(TCommandeOnglet commande)
 {
     if (!CommandePossible(commande))
         return;
+    TBandeOnglets& bande = FOnglets.Bande();
+    const int avant = bande.TabsCount();
     FOnglets.Executer(commande);
+    // The copies made are what the user works on next: selected and shown.
+    if (commande == TCommandeOnglet::DupliquerEnFin && bande.TabsCount() > avant) {
+        bande.DeSelect();
+        for (int ix = bande.TabsCount() - 1; ix >= avant; --ix)
+            bande.SetSelection(ix, true); // the first copy ends as the anchor
+        bande.RendreVisible(avant);
+        FSession.MAJCalculs();
+        SelectionChangee();
+    }
     if (commande == TCommandeOnglet::Couper || commande == TCommandeOnglet::Copier
         || commande == TCommandeOnglet::EnregistrerCommeDefaut)
         return;

@@ -36,6 +36,10 @@ public:
     // OnDrawTab: the caption colour of tab ix: red for a calculation refused
     // for invalid data, black for one that was not; none for the general page.
     std::optional<QColor> CouleurLegende(int ix) const;
+    // The background of tab ix: the verdict's colour of a calculation whose
+    // data shown are computed; none otherwise (never computed, refused, or
+    // changed since), nor for the general page.
+    std::optional<QColor> CouleurFond(int ix) const;
     // The tab menu opens: pending edits are recorded first.
     void AvantMenu();
     // Whether a command of the tab menu is enabled: never without a document

@@ -326,6 +326,8 @@ void TDocumentSession::DCAfficher(TObjetEdite* Pdata)
     } else if (auto* calcul = dynamic_cast<TCalcul*>(Pdata)) {
         FVue.AfficherPage(TVueSession::Page::Calcul);
         calcul->AfficherDonnees();
+        // Data changed since their calculation lose their verdict's colour.
+        FVue.RepeindreOnglets();
     }
 }
 
@@ -373,6 +375,7 @@ void TDocumentSession::Calculer()
 {
     if (FDocument)
         FDocument->CalculerTout();
+    FVue.RepeindreOnglets();
     FDC.Afficher();
 }
 
@@ -392,6 +395,8 @@ void TDocumentSession::CalculerLesResultats(bool tout, bool AvecValidation)
         // callback of the view (repainting a tab) and ends the round: the
         // next display shows what was computed.
     }
+    // Each tab shows the verdict of its calculation.
+    FVue.RepeindreOnglets();
 }
 
 const QString TDocumentSession::kLibelleProprietes = QStringLiteral("propriétés du fichier");

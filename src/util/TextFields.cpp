@@ -192,6 +192,36 @@ std::optional<double> LireNombre(QStringView field)
     return negative ? -value : value;
 }
 
+std::optional<double> LireNombreSaisi(QStringView field)
+{
+    const QStringView s = SansBlancs(field);
+    if (const std::optional<double> ecrit = LireNombre(s))
+        return ecrit;
+    QString texte;
+    texte.reserve(s.size());
+    int separateurs = 0;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F)) {
+            // A blank only groups digits: a digit on each side, three after it.
+            const bool groupe = i > 0 && isDigit(s[i - 1]) && i + 3 < s.size() && isDigit(s[i + 1])
+                                && isDigit(s[i + 2]) && isDigit(s[i + 3])
+                                && (i + 4 >= s.size() || !isDigit(s[i + 4]));
+            if (!groupe)
+                return std::nullopt;
+            continue;
+        }
+        if (c == u',' || c == u'.') {
+            if (++separateurs > 1)
+                return std::nullopt;
+            texte.append(u'.');
+            continue;
+        }
+        texte.append(c);
+    }
+    return LireNombre(texte);
+}
+
 std::optional<int> LireEntier(QStringView field)
 {
     const QStringView s = SansBlancs(field);

@@ -39,6 +39,13 @@ int LireEntierLigne(QString& S);
 std::optional<double> LireNombre(QStringView field);
 std::optional<int> LireEntier(QStringView field);
 
+// A number typed by the user, as a French engineer writes it: what LireNombre
+// reads, and also a comma as decimal separator ("3,5") and blanks or no-break
+// spaces between groups of three digits ("2 200"). A text holding both a
+// comma and a point, or two separators, is not a number. Empty when
+// unreadable. Files never go through it: they keep the point.
+std::optional<double> LireNombreSaisi(QStringView field);
+
 // 1-based position just after the n-th occurrence of d in S; 1 when n = 0 and S
 // is not empty; 0 when S is empty or holds fewer than n occurrences. Throws
 // ERangeError "PosNum : index négatif" for a negative n.

@@ -349,14 +349,14 @@ TEST(DessinContrefort, ComputedExampleShowsGreenResultantsAndBlueLoads)
     lesDeux.affichage = OptionsDessin::Affichage::LesDeux;
     const DessinContrefort dessin = ConstruireDessin(DA.Data, lesDeux);
     const auto f = fleches(dessin.texte);
-    ASSERT_EQ(f.size(), 4u); // G and W at the top, then the two resultants
+    ASSERT_EQ(f.size(), 4u); // G and W at the top, then the two resultants above every load
     // The largest vertical force is one fifth of the height long: 0.6 m, ending
     // where the resultant crosses the bottom section (e = -0.129 m).
-    const InstructionDessin& bas = f[0];
+    const InstructionDessin& bas = f[2];
     EXPECT_NEAR(bas.x2, 0.5 - 0.12877, 1e-3);
     EXPECT_DOUBLE_EQ(bas.y2, 0);
     EXPECT_NEAR(longueur(bas), 0.6, 1e-3);
-    EXPECT_NEAR(longueur(f[1]), 0.6 * 2000 / 2000, 1e-3); // the G point load at the top
+    EXPECT_NEAR(longueur(f[0]), 0.6 * 2000 / 2000, 1e-3); // the G point load at the top
     EXPECT_NEAR(longueur(f[3]), 0.6 * 2700 / 7884, 1e-3); // 1.35 G at the top
 
     QImage image(300, 400, QImage::Format_RGB32);
@@ -460,17 +460,18 @@ TEST(DessinContrefort, LoadedExampleGivesExactlyItsText)
         "FLECHE\t0.316\t0.513\t0.313\t0.000\r\nEPTRAIT\t1\r\nFLECHE\t0.313\t0.385\t0.313\t0.000\r\n"
         "LIGNE\r\n0.313\t0.385\r\n0.250\t2.886\r\nFLECHE\t0.285\t0.000\t0.313\t0.000\r\nLIGNE\r\n"
         "0.285\t0.000\r\n0.223\t2.500\r\nFLECHE\t0.312\t0.257\t0.313\t0.000\r\nLIGNE\r\n"
-        "0.312\t0.257\r\n0.250\t2.756\r\nCOULEUR\t10079487\r\nEPTRAIT\t2\r\n"
-        "FLECHE\t0.599\t1.282\t0.625\t0.000\r\nCOULEUR\t16711680\r\nEPTRAIT\t2\r\n"
+        "0.312\t0.257\r\n0.250\t2.756\r\nCOULEUR\t16711680\r\nEPTRAIT\t2\r\n"
         "FLECHE\t0.234\t2.928\t0.250\t2.500\r\nFLECHE\t0.250\t3.141\t0.250\t2.500\r\n"
         "FLECHE\t0.019\t2.500\t0.250\t2.500\r\nFLECHE\t0.254\t3.013\t0.250\t2.500\r\nEPTRAIT\t1\r\n"
         "FLECHE\t0.250\t2.886\t0.250\t2.500\r\nLIGNE\r\n0.250\t2.886\r\n0.200\t5.137\r\n"
         "FLECHE\t0.223\t2.500\t0.250\t2.500\r\nLIGNE\r\n0.223\t2.500\r\n0.173\t4.750\r\n"
         "FLECHE\t0.250\t2.756\t0.250\t2.500\r\nLIGNE\r\n0.250\t2.756\r\n0.200\t5.006\r\n"
-        "COULEUR\t10079487\r\nEPTRAIT\t2\r\nFLECHE\t0.462\t3.355\t0.487\t2.500\r\n"
         "COULEUR\t16711680\r\nEPTRAIT\t2\r\nFLECHE\t0.168\t5.178\t0.200\t4.750\r\n"
         "FLECHE\t0.200\t5.712\t0.200\t4.750\r\nFLECHE\t-0.031\t4.750\t0.200\t4.750\r\n"
-        "FLECHE\t0.204\t5.263\t0.200\t4.750\r\nCOULEUR\t13408767\r\nEPTRAIT\t2\r\n"
-        "FLECHE\t0.324\t5.178\t0.350\t4.750\r\n");
+        "FLECHE\t0.204\t5.263\t0.200\t4.750\r\n"
+        // The resultants come after every load, so that none hides under a load arrow.
+        "COULEUR\t10079487\r\nEPTRAIT\t2\r\nFLECHE\t0.599\t1.282\t0.625\t0.000\r\n"
+        "COULEUR\t10079487\r\nEPTRAIT\t2\r\nFLECHE\t0.462\t3.355\t0.487\t2.500\r\n"
+        "COULEUR\t13408767\r\nEPTRAIT\t2\r\nFLECHE\t0.324\t5.178\t0.350\t4.750\r\n");
     EXPECT_EQ(ConstruireDessin(data, options).texte, attendu);
 }

@@ -52,13 +52,14 @@ TEST(FicheContrefort, ThreeSectionsMakeNinetyEightRowsAndShowRoundedUnits)
     EXPECT_EQ(fiche.ValeurLue(), DataVersTexte(data));
 }
 
-TEST(FicheContrefort, TypedLengthsAreCentimetresAndACommaReadsZero)
+// The sheet's editor refuses a text that is not a number before it gets here.
+TEST(FicheContrefort, TypedLengthsAreCentimetresAndACommaIsADecimalSeparator)
 {
     struct Cas {
         const char* tape;
         double attendu;
     };
-    for (const Cas& c : {Cas{"85", 0.85}, Cas{"85,5", 0}, Cas{"abc", 0}, Cas{"120.5", 1.205}}) {
+    for (const Cas& c : {Cas{"85", 0.85}, Cas{"85,5", 0.855}, Cas{"abc", 0}, Cas{"120.5", 1.205}}) {
         TFicheContrefort fiche;
         fiche.Afficher(DataVersTexte(troisSections()));
         ASSERT_TRUE(fiche.DefinirValeur(ligneValeur(0, 2), QString::fromUtf8(c.tape)));

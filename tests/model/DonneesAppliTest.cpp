@@ -1,4 +1,5 @@
 #include "model/ButtressText.h"
+#include "model/Calculation.h"
 #include "model/DonneesAppli.h"
 #include "util/Checksum.h"
 #include "util/Errors.h"
@@ -57,9 +58,15 @@ TEST(ValiderDonnees, ReportsTheFirstInvalidSection)
         {"niveau trop proche", [](TSection& s) { s.se_niveau = 0.04; },
          u"Section 2 : le niveau de la section doit être supérieur d'au moins 5 cm à celui de la précédente"},
         {"niveau exactement 5 cm", [](TSection& s) { s.se_niveau = 0.05; }, u""},
-        {"longueur nulle", [](TSection& s) { s.se_htrsec = 0; }, u"Section 2 : la largeur ou la hauteur est <= 0"},
+        {"longueur nulle", [](TSection& s) { s.se_htrsec = 0; }, u"Section 2 : la longueur du tolvane suivant X est <= 0"},
         {"longueur et largeur négatives", [](TSection& s) { s.se_htrsec = s.se_lrgsec = -1; },
-         u"Section 2 : la largeur ou la hauteur est <= 0"},
+         u"Section 2 : la longueur du tolvane suivant X est <= 0"},
+        {"largeur nulle", [](TSection& s) { s.se_lrgsec = 0; }, u"Section 2 : la largeur du tolvane suivant Y est <= 0"},
+        {"angle de 90°", [](TSection& s) { s.se_angfrottrad = 90 * 3.141592653589793 / 180; },
+         u"Section 2 : l'angle de frottement doit être inférieur à 90°"},
+        {"angle de 350°", [](TSection& s) { s.se_angfrottrad = 350 * 3.141592653589793 / 180; },
+         u"Section 2 : l'angle de frottement doit être inférieur à 90°"},
+        {"angle de 89°", [](TSection& s) { s.se_angfrottrad = 89 * 3.141592653589793 / 180; }, u""},
         {"masse volumique nulle", [](TSection& s) { s.se_mvol = 0; }, u"Section 2 : la masse volumique est <= 0"},
         {"résistance nulle", [](TSection& s) { s.se_resistance = 0; }, u"Section 2 : la résistance est <= 0"},
         {"angle nul", [](TSection& s) { s.se_angfrottrad = 0; }, u"Section 2 : l'angle de frottement est <= 0"},
@@ -497,4 +504,60 @@ TEST(DonneesAppli, HooksAndSmallOperations)
     EXPECT_EQ(LibelleNiveau(1), QStringLiteral("ACCEPTABLE"));
     EXPECT_EQ(LibelleNiveau(2), QStringLiteral("NON CONFORME"));
     EXPECT_EQ(CouleurNiveau(2), QStringLiteral("#FF99CC"));
+}
+
+TEST(AvertissementsDonnees, NameTheSectionOfEachUnusualValueAtTheBoundsGiven)
+{
+    const struct {
+        const char* name;
+        void (*change)(TSection&);
+        const char16_t* avertissement; // empty: none
+    } cases[] = {
+        {"usuel", [](TSection&) {}, u""},
+        {"1000 daN/m³", [](TSection& s) { s.se_mvol = 1000; }, u""},
+        {"3000 daN/m³", [](TSection& s) { s.se_mvol = 3000; }, u""},
+        {"999 daN/m³", [](TSection& s) { s.se_mvol = 999; },
+         u"Section 2 : masse volumique de 999 daN/m³, inhabituelle pour une maçonnerie (de 1000 à 3000 daN/m³)"},
+        {"22000 daN/m³", [](TSection& s) { s.se_mvol = 22000; },
+         u"Section 2 : masse volumique de 22000 daN/m³, inhabituelle pour une maçonnerie (de 1000 à 3000 daN/m³)"},
+        {"0.1 MPa", [](TSection& s) { s.se_resistance = 0.1; }, u""},
+        {"50 MPa", [](TSection& s) { s.se_resistance = 50; }, u""},
+        {"0.05 MPa", [](TSection& s) { s.se_resistance = 0.05; },
+         u"Section 2 : résistance de 0.05 MPa, inhabituelle pour une maçonnerie (de 0.1 à 50 MPa)"},
+        {"45°", [](TSection& s) { s.se_angfrottrad = 45 * 3.141592653589793 / 180; }, u""},
+        {"60°", [](TSection& s) { s.se_angfrottrad = 60 * 3.141592653589793 / 180; },
+         u"Section 2 : angle de frottement de 60°, inhabituel pour une maçonnerie (45° au plus)"},
+    };
+    for (const auto& c : cases) {
+        TData data;
+        data.Sections = {validSection(0), validSection(1), validSection(2)};
+        c.change(data.Sections[1]);
+        const QString attendu = QString::fromUtf16(c.avertissement);
+        EXPECT_EQ(AvertissementsDonnees(data), attendu.isEmpty() ? QStringList() : QStringList{attendu}) << c.name;
+    }
+}
+
+TEST(ResultatsAJour, OnlyTheDataLastComputedHaveResults)
+{
+    FakePlatformServices platform;
+    TDonneesAppli da;
+    da.Data.Sections = {validSection(0), validSection(1)};
+    EXPECT_FALSE(da.ResultatsAJour()) << "never computed";
+    ASSERT_TRUE(da.Calculer().Calcule());
+    EXPECT_TRUE(da.ResultatsAJour());
+    EXPECT_TRUE(da.RaisonNonCalcule().isEmpty());
+
+    da.Data.Sections[1].se_htrsec = 0.7;
+    EXPECT_FALSE(da.ResultatsAJour()) << "changed since";
+    EXPECT_EQ(da.RaisonNonCalcule(), QStringLiteral("les données ont changé depuis le dernier calcul"));
+
+    da.Data.Sections[1].se_htrsec = 0;
+    EXPECT_FALSE(da.Calculer().Calcule());
+    EXPECT_FALSE(da.ResultatsAJour());
+    EXPECT_EQ(da.RaisonNonCalcule(), QStringLiteral("Section 2 : la longueur du tolvane suivant X est <= 0"));
+
+    da.Data.Sections[1].se_htrsec = 0.6;
+    EXPECT_FALSE(da.ResultatsAJour()) << "the data of the last run are back, but that run was refused";
+    ASSERT_TRUE(da.Calculer().Calcule());
+    EXPECT_TRUE(da.ResultatsAJour());
 }

@@ -168,7 +168,7 @@ TEST(TSheetRows, TypedValuesAreReadLeniently)
         double attendu;
     } cases[] = {
         {2, "85", &TSection::se_htrsec, 0.85},
-        {2, "85,5", &TSection::se_htrsec, 0},
+        {2, "85,5", &TSection::se_htrsec, 0.855},
         {2, "abc", &TSection::se_htrsec, 0},
         {2, "", &TSection::se_htrsec, 0},
         {1, " 3.25 ", &TSection::se_niveau, 3.25},
@@ -184,6 +184,19 @@ TEST(TSheetRows, TypedValuesAreReadLeniently)
         const TData lu = rows.Lire();
         EXPECT_DOUBLE_EQ(lu.Sections[0].*c.champ, c.attendu);
     }
+}
+
+TEST(TSheetRows, ATypedTextIsRefusedOnlyWhenANumberRowCannotReadIt)
+{
+    const int longueur = TSheetRows::Ligne(1, 2);
+    for (const char* tape : {"85", "85,5", " 85.5 ", "", "2 200"})
+        EXPECT_EQ(TSheetRows::ErreurSaisie(longueur, QString::fromUtf8(tape)), std::nullopt) << tape;
+    const std::optional<QString> refus = TSheetRows::ErreurSaisie(longueur, QStringLiteral("8,5,5"));
+    ASSERT_TRUE(refus);
+    EXPECT_TRUE(refus->startsWith(QStringLiteral("« 8,5,5 » n'est pas un nombre (section 2, longueur)")));
+    EXPECT_EQ(TSheetRows::ErreurSaisie(0, QStringLiteral("abc")), std::nullopt) << "the comment is a text";
+    EXPECT_EQ(TSheetRows::ErreurSaisie(TSheetRows::Ligne(0, 31), QStringLiteral("abc")), std::nullopt);
+    EXPECT_EQ(TSheetRows::NomLigne(TSheetRows::Ligne(2, 8)), QStringLiteral("section 3, angle de frottement"));
 }
 
 TEST(TSheetRows, ReadCleansTextsAndLeavesResultsCleared)

@@ -294,3 +294,22 @@ TEST(EstTexteNettoye, AnswersAsTheCleanedTextWould)
                                  QStringLiteral("α"), QStringLiteral("fin\r"), QStringLiteral("~\x7F")})
         EXPECT_EQ(EstTexteNettoye(texte), texte == NettoyerTexte(texte)) << texte.toStdString();
 }
+
+TEST(LireNombreSaisi, ReadsWhatAFrenchEngineerTypes)
+{
+    struct Cas {
+        const char* texte;
+        std::optional<double> attendu;
+    };
+    const Cas cas[] = {
+        {"3,5", 3.5},       {"3.5", 3.5},     {" -0,25 ", -0.25}, {",5", 0.5},
+        {"2 200", 2200},    {"1 234 567,5", 1234567.5},           {"1,5e3", 1500},
+        {"12", 12},         {"3,5,2", std::nullopt},              {"1.5,2", std::nullopt},
+        {"abc", std::nullopt}, {"12 cm", std::nullopt},           {"22 00", std::nullopt},
+        {"", std::nullopt}, {"3;5", std::nullopt},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(LireNombreSaisi(QString::fromUtf8(c.texte)), c.attendu) << c.texte;
+    EXPECT_EQ(LireNombreSaisi(QStringLiteral("2\u00A0200,5")), 2200.5) << "no-break space between groups";
+    EXPECT_EQ(LireNombre(QStringLiteral("3,5")), std::nullopt) << "files keep the point";
+}

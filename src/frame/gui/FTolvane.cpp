@@ -10,11 +10,13 @@
 #include "editing/gui/DcRelais.h"
 #include "editing/gui/Navigator.h"
 #include "frame/ReportInput.h"
+#include "frame/gui/ResultsClipboard.h"
 #include "frame/gui/SheetDelegate.h"
 #include "frame/gui/SheetGridModel.h"
 #include "model/ButtressText.h"
 #include "report/gui/CalculationNoteView.h"
 #include "report/CalculationNote.h"
+#include "report/HtmlDocument.h"
 #include "report/gui/NoteView.h"
 #include "report/gui/ReportOutput.h"
 #include "settings/WinReg.h"
@@ -35,7 +37,9 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -116,7 +120,9 @@ QWidget* TFTolvane::creerPageDonnees()
     MmInfo->setObjectName(QStringLiteral("MmInfo"));
     MmInfo->setReadOnly(true);
     MmInfo->setPlainText(lignesInfo().join(QLatin1Char('\n')));
-    MmInfo->setFixedHeight(65);
+    // Three lines of the desktop's font and a scroll bar: 65 pixels at the
+    // usual size, more with a larger font.
+    MmInfo->setFixedHeight(std::max(65, MmInfo->fontMetrics().lineSpacing() * 3 + MmInfo->horizontalScrollBar()->sizeHint().height() + 8));
     MmInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
     MmInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MmInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -132,23 +138,34 @@ QWidget* TFTolvane::creerPageDonnees()
     VLE->setModel(FModele);
     FDelegue = new TDelegueFiche(VLE);
     VLE->setItemDelegate(FDelegue);
-    connect(FDelegue, &TDelegueFiche::saisieModifiee, this, [this] { FSession.DC().SignalerSaisie(); });
+    connect(FDelegue, &TDelegueFiche::saisieModifiee, this, [this] {
+        // What is being typed is recorded under its field's name, whatever records it.
+        if (const auto saisie = FDelegue->SaisieEnCours())
+            dcRelaisVLE->setURtext(LibelleSaisie(saisie->first));
+        FSession.DC().SignalerSaisie();
+    });
     VLE->horizontalHeader()->hide();
     VLE->verticalHeader()->hide();
-    VLE->verticalHeader()->setMinimumSectionSize(18);
-    VLE->verticalHeader()->setDefaultSectionSize(18);
+    // Rows of 18 pixels at the usual font size, taller for a larger font.
+    const int hauteurLigne = std::max(18, VLE->fontMetrics().height() + 4);
+    VLE->verticalHeader()->setMinimumSectionSize(hauteurLigne);
+    VLE->verticalHeader()->setDefaultSectionSize(hauteurLigne);
     // The keys take what the values leave: at the sheet's usual width every
     // key is shown whole; a key cut by a narrower sheet shows whole in its tip.
     VLE->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     VLE->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
-    VLE->horizontalHeader()->resizeSection(1, 80);
+    // Wide enough for a load such as "-123456" or a comment's start in the desktop's font.
+    VLE->horizontalHeader()->resizeSection(1, std::max(80, VLE->fontMetrics().horizontalAdvance(QStringLiteral("-1234567,89")) + 12));
     VLE->setSelectionMode(QAbstractItemView::SingleSelection);
     VLE->setSelectionBehavior(QAbstractItemView::SelectItems);
     VLE->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                          | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     VLE->setWordWrap(false);
     VLE->setTabKeyNavigation(true);
-    connect(FModele, &TModeleFiche::valeurSaisie, this, [this] { valeurSaisie(); });
+    connect(FModele, &TModeleFiche::valeurSaisie, this, [this](int ligne) {
+        dcRelaisVLE->setURtext(LibelleSaisie(ligne));
+        valeurSaisie();
+    });
 
     PnImg = new QWidget(Splitter1);
     PnImg->setObjectName(QStringLiteral("PnImg"));
@@ -246,6 +263,15 @@ QWidget* TFTolvane::creerPageResultats()
     PnGouvernantes->setToolTip(QStringLiteral("Pour chaque vérification, la combinaison la plus défavorable sur "
                                               "toutes les sections, celle qui explique le verdict"));
     colonne->addWidget(PnGouvernantes);
+    PnAvertissements = new QLabel(page);
+    PnAvertissements->setObjectName(QStringLiteral("PnAvertissements"));
+    PnAvertissements->setTextFormat(Qt::RichText);
+    PnAvertissements->setWordWrap(true);
+    PnAvertissements->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    PnAvertissements->setAccessibleName(QStringLiteral("Valeurs inhabituelles"));
+    PnAvertissements->setStyleSheet(QStringLiteral("QLabel { color: #9C4A00; }"));
+    PnAvertissements->hide();
+    colonne->addWidget(PnAvertissements);
     PnReserve = new QLabel(page);
     PnReserve->setObjectName(QStringLiteral("PnReserve"));
     PnReserve->setAlignment(Qt::AlignCenter);
@@ -276,7 +302,7 @@ QWidget* TFTolvane::creerPageResultats()
     BtResultatsPP = new QPushButton(QStringLiteral("Résultats==>PP"), page);
     BtResultatsPP->setObjectName(QStringLiteral("BtResultatsPP"));
     BtResultatsPP->setToolTip(QStringLiteral("Copier la note de calcul dans le presse-papiers"));
-    connect(BtResultatsPP, &QPushButton::clicked, this, [this] { CopierDocumentHtml(*WB); });
+    connect(BtResultatsPP, &QPushButton::clicked, this, &TFTolvane::CopierResultats);
     BtImprimer = new QPushButton(QStringLiteral("Imprimer..."), page);
     BtImprimer->setObjectName(QStringLiteral("BtImprimer"));
     BtImprimer->setToolTip(QStringLiteral("Imprimer le rapport : cartouche, synthèse, dessin et note de calcul"));
@@ -359,6 +385,15 @@ void TFTolvane::LireFiche(TDonneesAppli& DA)
 void TFTolvane::AfficherVerdict(TDonneesAppli& DA)
 {
     FDA = &DA;
+    FVerdictDe = &DA;
+    FVerdictCalcule = DA.ResultatsAJour();
+    if (!FVerdictCalcule) {
+        afficherNonCalcule(DA);
+        return;
+    }
+    const QString avertissements = HtmlAvertissements(DA.Data);
+    PnAvertissements->setText(avertissements);
+    PnAvertissements->setVisible(!avertissements.isEmpty());
     const int niveau = DA.Data.StatutGlobal;
     PnStatutCalcul->setText(TexteStatutCalcul(niveau));
     QPalette palette = PnStatutCalcul->palette();
@@ -455,8 +490,65 @@ void TFTolvane::AfficherDessin()
 
 void TFTolvane::afficherNote()
 {
-    if (TDonneesAppli* DA = ModeleCourant())
-        AfficherNdC(*WB, *DA, CkBxListDonnees->isChecked());
+    TDonneesAppli* DA = ModeleCourant();
+    if (!DA)
+        return;
+    // The verdict panel belongs to the data shown, computed or not.
+    if (FVerdictDe != DA || !FVerdictCalcule || !DA->ResultatsAJour())
+        AfficherVerdict(*DA);
+    if (!DA->ResultatsAJour())
+        return;
+    InitDocumentHtml(*WB, EnteteNdC());
+    DefinirCorpsHtml(*WB, HtmlAvertissements(DA->Data) + CorpsNdC(DA->Data, CkBxListDonnees->isChecked()));
+}
+
+void TFTolvane::afficherNonCalcule(const TDonneesAppli& DA)
+{
+    const QString raison = DA.RaisonNonCalcule();
+    PnStatutCalcul->setText(TexteNonCalcule(raison));
+    PnStatutCalcul->setWordWrap(true);
+    QPalette palette = PnStatutCalcul->palette();
+    palette.setColor(QPalette::Window, QColor(QStringLiteral("#D9D9D9")));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    PnStatutCalcul->setPalette(palette);
+    for (QLabel* l : {PnGouvernantes, PnReserve, PnReservePoussee, PnDefinitionMarges, PnAvertissements})
+        l->clear();
+    PnReservePoussee->hide();
+    PnAvertissements->hide();
+    InitDocumentHtml(*WB, EnteteNdC());
+    DefinirCorpsHtml(*WB, CorpsNonCalcule(raison));
+}
+
+void TFTolvane::CopierResultats()
+{
+    TDonneesAppli* DA = ModeleCourant();
+    if (!DA)
+        return;
+    if (!DA->ResultatsAJour()) {
+        services().showMessage(MessageResultatsNonCalcules(QStringLiteral("la copie des résultats"), DA->RaisonNonCalcule()),
+                               PlatformServices::Icon::Warning);
+        return;
+    }
+    if (!WB->ADocument())
+        return;
+    // What the engineer pastes first is what he signs: the verdict on its
+    // colour, the governing checks, the margins and the unusual values, then
+    // the note.
+    QString synthese = QStringLiteral("<table border=\"1\" cellpadding=\"4\"><tr><td bgcolor=\"%1\"><b>%2</b></td></tr></table>")
+                           .arg(CouleurStatutCalcul(DA->Data.StatutGlobal).name(), TexteStatutCalcul(DA->Data.StatutGlobal));
+    synthese += HtmlGouvernantes(DA->Data);
+    for (const QLabel* marge : {PnReserve, PnReservePoussee})
+        if (!marge->text().isEmpty())
+            synthese += QStringLiteral("<p>") + marge->text().toHtmlEscaped() + QStringLiteral("</p>");
+    synthese += HtmlAvertissements(DA->Data);
+    const bool retouchee = WB->document()->isModified();
+    QString note = HtmlACopier(WB->PageChargee(), retouchee ? WB->toHtml() : QString(), retouchee);
+    // The note shown already says the unusual values.
+    if (const QString bloc = HtmlAvertissements(DA->Data); !bloc.isEmpty())
+        note.replace(bloc, QString());
+    QTextDocument tete;
+    tete.setHtml(synthese);
+    CopierTexteEtHtml(TexteTabule(tete) + TexteTabule(*WB->document()), PageAvecSynthese(note, synthese));
 }
 
 void TFTolvane::preparerMenu()
@@ -567,7 +659,7 @@ bool TFTolvane::EntreeRapportCourante(EntreeRapport& entree) const
     else if (WB->ADocument() && !WB->PageChargee().isEmpty())
         page = WB->PageChargee();
     else
-        page = PageNdC(DA->Data, CkBxListDonnees->isChecked());
+        page = AvecAvertissements(PageNdC(DA->Data, CkBxListDonnees->isChecked()), DA->Data);
     entree = EntreeRapportCalcul(*document, *calcul, page);
     if (retouchee)
         entree.pageNoteOrigine = WB->PageChargee();
@@ -601,9 +693,9 @@ bool TFTolvane::preparerRapport(EntreeRapport& entree)
         return false;
     // Data refused by the calculation keep the results of an earlier one: a
     // report would hand over a verdict that is not that of its data.
-    if (DA->ResultatCalcul() == -1) {
-        services().showMessage(QStringLiteral("Les données de ce calcul sont invalides : corrigez-les sur la page "
-                                              "« Données » avant d'imprimer ou d'exporter le rapport."),
+    if (!DA->ResultatsAJour()) {
+        services().showMessage(MessageResultatsNonCalcules(QStringLiteral("l'impression ou l'export du rapport"),
+                                                           DA->RaisonNonCalcule()),
                                PlatformServices::Icon::Warning);
         return false;
     }

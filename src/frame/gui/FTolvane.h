@@ -82,6 +82,8 @@ public:
     void ImprimerRapport();
     void ExporterRapportPdf();
     void ExporterDessin();
+    // "Résultats==>PP": the results of the calculation shown on the clipboard.
+    void CopierResultatsPP() { CopierResultats(); }
 
     QSize sizeHint() const override { return {783, 615}; }
 
@@ -112,6 +114,8 @@ public:
     QLabel* PnReservePoussee = nullptr;
     // What each margin means, in one sentence each.
     QLabel* PnDefinitionMarges = nullptr;
+    // The unusual values of the data, hidden when there are none.
+    QLabel* PnAvertissements = nullptr;
     QCheckBox* CkBxListDonnees = nullptr;
     QPushButton* BtResultatsPP = nullptr;
     NoteView* WB = nullptr;
@@ -128,6 +132,11 @@ private:
     void pageChangee(int index);
     void preparerMenu();
     void afficherNote();
+    // The results page of a model whose data are not computed: the reason in
+    // place of the verdict, the margins and the note.
+    void afficherNonCalcule(const TDonneesAppli& DA);
+    // The copy of the results to the clipboard, refused for data not computed.
+    void CopierResultats();
     void afficherSurRelais(bool multiaff, const QString& valeur);
     void valeurSaisie();
     void rechargerGrille();
@@ -151,4 +160,7 @@ private:
     bool FDessinAffiche = false;
     int FLargeurFiche = 500;
     bool FLargeurAppliquee = false;
+    // The model whose verdict the panel shows, and whether it was computed.
+    const TDonneesAppli* FVerdictDe = nullptr;
+    bool FVerdictCalcule = false;
 };

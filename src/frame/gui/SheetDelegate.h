@@ -18,6 +18,10 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    // What the user typed is never turned into another value: a text that is
+    // not a number, confirmed with Enter or Tab, is refused with a message
+    // naming the section and the field, and the editor stays open on it.
+    bool eventFilter(QObject* object, QEvent* event) override;
 
     // The row being typed into and the text of its editor, when an editor is
     // open and holds something it has not given to the sheet yet.
@@ -32,6 +36,14 @@ signals:
 private:
     mutable QPointer<QLineEdit> FEditeur;
     mutable QPersistentModelIndex FIndex;
+    // Why the text of the editor cannot be taken, or nothing; the message is
+    // shown (once for a text refused with Enter, again for another text).
+    std::optional<QString> Refus(const QString& texte) const;
+    void SignalerRefus(const QString& message) const;
+
     // What the editor held when it opened or last gave its text.
     mutable QString FTexteValide;
+    // The text last refused, so that the editor closing on it after the
+    // message does not show the same message twice.
+    mutable QString FTexteRefuse;
 };

@@ -252,6 +252,8 @@ void TCustomTabsXo::Selectionner(int ix, Qt::KeyboardModifiers Shift)
     update();
 }
 
+int TCustomTabsXo::OngletSous(int x) const { return OngletSousX(Largeurs(), FPremierTab, ZoneTabsWidth(), x); }
+
 void TCustomTabsXo::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) {

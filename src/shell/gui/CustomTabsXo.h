@@ -92,6 +92,8 @@ public:
     // Left edge of tab ix in the strip (tabs before the first visible one
     // lie at negative x).
     int GaucheOnglet(int ix) const;
+    // The tab under x in the strip, -1 when none.
+    int OngletSous(int x) const;
 
     // Drag state: drop position (-1 when no drag runs), scrolling asked
     // (-1 left, +1 right, 0 none), the drag timer, x of the last press.

@@ -1,5 +1,7 @@
 #include "shell/gui/DcTabControl.h"
 
+#include <QMouseEvent>
+
 #include "shell/CalculationTabsGlue.h"
 #include "shell/TabBand.h"
 
@@ -76,9 +78,15 @@ void TdcTabControl::Brancher(TLiaisonOnglets& liaison)
     setOnChange([&liaison](TCustomTabsXo&) { liaison.OngletsChanges(); });
     setOnChangeSel([&liaison](TCustomTabsXo&) { liaison.SelectionChangee(); });
     setOnSelectTab([&liaison](int ix, bool& CanSelect) { liaison.AvantSelection(ix, CanSelect); });
-    setOnDrawTab([&liaison](int ix, QPainter& Cv, bool&) {
+    setOnDrawTab([&liaison](int ix, QPainter& Cv, bool& PeindreFond) {
         if (const auto couleur = liaison.CouleurLegende(ix))
             Cv.setPen(*couleur);
+        // The verdict at a glance; the red caption of refused data has no
+        // background, so nothing competes with it.
+        if (const auto fond = liaison.CouleurFond(ix)) {
+            Cv.setBrush(*fond);
+            PeindreFond = true;
+        }
     });
     FOnAvantMenu = [&liaison] { liaison.AvantMenu(); };
     FOnCommande = [&liaison](TCommandeOnglet commande) { liaison.ExecuterCommande(commande); };
@@ -125,6 +133,27 @@ void TdcTabControl::contextMenuEvent(QContextMenuEvent* event)
     PreparerMenu();
     FPPmTab->exec(event->globalPos());
     event->accept();
+}
+
+void TdcTabControl::ExecuterCommande(TCommandeOnglet commande)
+{
+    if (FOnAvantMenu)
+        FOnAvantMenu();
+    Commande(commande);
+}
+
+void TdcTabControl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    // The press before the double click selected the tab: only that one is renamed.
+    const int ix = OngletSous(event->position().toPoint().x());
+    int ixdeb = -1;
+    int nbsel = 0;
+    InfoSelection(ixdeb, nbsel);
+    if (ix >= 1 && ixdeb == ix && nbsel == 1)
+        ExecuterCommande(TCommandeOnglet::Renommer);
 }
 
 void TdcTabControl::Commande(TCommandeOnglet commande)

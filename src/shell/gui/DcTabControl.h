@@ -37,6 +37,10 @@ public:
     // What opening the menu does before it shows: the hook, then each entry
     // enabled as the selection and the clipboard allow.
     void PreparerMenu();
+    // A tab command asked from elsewhere than the popup menu (the main
+    // window's "&Calcul" menu, a double click): as the menu runs it, pending
+    // edits recorded first.
+    void ExecuterCommande(TCommandeOnglet commande);
 
     // Binds the bar's events to the main window's handlers: tabs changed,
     // selection changed or about to change, caption colours, the menu's
@@ -49,6 +53,8 @@ protected:
     bool CanChangeSel(int ixNvTab, const QString& SelSrt) override;
     void ChangeSel() override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // A double click on a calculation's tab renames it.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     class AdaptateurBande;

@@ -19,12 +19,17 @@
 #include "shell/DocumentSession.h"
 #include "shell/gui/ApplicationIcon.h"
 #include "shell/gui/DcTabControl.h"
+#include "util/ApplicationFiles.h"
 #include "util/ApplicationFolder.h"
 #include "util/DoUndo.h"
 #include "util/Errors.h"
 #include "util/PlatformServices.h"
 
+#include <algorithm>
+#include <QAbstractItemView>
 #include <QAction>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -72,9 +77,8 @@ TFBaseM2::TFBaseM2(TFabriqueCadre fabriqueCadre, QWidget* parent)
     // The application's icon when the start-up gave one: drawing it again at
     // every size costs more than the rest of the window's frame.
     setWindowIcon(QApplication::windowIcon().isNull() ? IconeApplication() : QApplication::windowIcon());
-    QFont police(QStringLiteral("Arial"));
-    police.setPixelSize(12);
-    setFont(police);
+    // The desktop's font, at the size the user chose for it: a fixed pixel
+    // size would stay tiny at 150 % and cut texts with a large desktop font.
 
     FSession = std::make_unique<TDocumentSession>(*this);
     FDF = std::make_unique<TDocFich>();
@@ -144,11 +148,13 @@ void TFBaseM2::CreerActions()
     AcFichFerm = Action(this, QStringLiteral("&Fermer"), QStringLiteral("fermer la fenêtre"));
     AcFichFerm->setIcon(s->standardIcon(QStyle::SP_DialogCloseButton));
     AcEditUndo = Action(this, QStringLiteral("&Défaire"));
-    AcEditUndo->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Backspace));
+    // The desktop's own keys beside the historic Alt+Backspace.
+    AcEditUndo->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Backspace), QKeySequence(Qt::CTRL | Qt::Key_Z)});
     AcEditRedo = Action(this, QStringLiteral("&Refaire"));
+    AcEditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     MiQuitter = Action(this, QStringLiteral("&Quitter"), QStringLiteral("Quitter l'application"));
     MiQuitter->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
-    MiCalcul = Action(this, QStringLiteral("&Calcul"), QStringLiteral("calculer tous les onglets"));
+    MiCalcul = Action(this, QStringLiteral("&Calculer tous les onglets"), QStringLiteral("calculer tous les onglets"));
     MIproprietes = Action(this, QStringLiteral("Propriétés ..."));
     MIoptions = Action(this, QStringLiteral("&Options..."), QStringLiteral("paramétrages du logiciel"));
     MILangue = Action(this, QStringLiteral("Langue"));
@@ -195,8 +201,42 @@ void TFBaseM2::CreerMenus()
     edition->addAction(AcEditUndo);
     edition->addAction(AcEditRedo);
 
-    // "&Calcul" and "Langue" are entries of the menu bar that act when clicked.
-    menuBar()->addAction(MiCalcul);
+    // "&Calcul" computes every tab and holds the commands of the tab strip's
+    // popup menu, so that they are found without a right click.
+    MenuCalcul = menuBar()->addMenu(QStringLiteral("&Calcul"));
+    MenuCalcul->setObjectName(QStringLiteral("MenuCalcul"));
+    MenuCalcul->addAction(MiCalcul);
+    MenuCalcul->addSeparator();
+    const QMap<TCommandeOnglet, QString> libelles{
+        {TCommandeOnglet::Ajouter, QStringLiteral("&Ajouter un calcul")},
+        {TCommandeOnglet::Inserer, QStringLiteral("&Insérer un calcul")},
+        {TCommandeOnglet::Renommer, QStringLiteral("&Renommer le calcul...")},
+        {TCommandeOnglet::DupliquerEnFin, QStringLiteral("&Dupliquer en fin")},
+        {TCommandeOnglet::Supprimer, QStringLiteral("&Supprimer")},
+        {TCommandeOnglet::Couper, QStringLiteral("C&ouper")},
+        {TCommandeOnglet::Copier, QStringLiteral("Co&pier")},
+        {TCommandeOnglet::CollerAvant, QStringLiteral("Coller a&vant")},
+        {TCommandeOnglet::CollerEnFin, QStringLiteral("Coller en &fin")},
+        {TCommandeOnglet::EnregistrerCommeDefaut, QStringLiteral("&Enregistrer l'onglet comme défaut")},
+    };
+    for (const TCommandeOnglet commande :
+         {TCommandeOnglet::Ajouter, TCommandeOnglet::Inserer, TCommandeOnglet::Renommer, TCommandeOnglet::DupliquerEnFin,
+          TCommandeOnglet::Supprimer, TCommandeOnglet::Couper, TCommandeOnglet::Copier, TCommandeOnglet::CollerAvant,
+          TCommandeOnglet::CollerEnFin, TCommandeOnglet::EnregistrerCommeDefaut}) {
+        if (commande == TCommandeOnglet::Supprimer || commande == TCommandeOnglet::Couper
+            || commande == TCommandeOnglet::EnregistrerCommeDefaut)
+            MenuCalcul->addSeparator();
+        QAction* action = MenuCalcul->addAction(libelles.value(commande));
+        connect(action, &QAction::triggered, this, [this, commande] { FTC->ExecuterCommande(commande); });
+        FActionsCalcul.insert(commande, action);
+    }
+    // Enabled as the tab menu would be: by the selection and the clipboard.
+    connect(MenuCalcul, &QMenu::aboutToShow, this, [this] {
+        FTC->PreparerMenu();
+        for (auto it = FActionsCalcul.cbegin(); it != FActionsCalcul.cend(); ++it)
+            it.value()->setEnabled(FTC->ActionMenu(it.key()) && FTC->ActionMenu(it.key())->isEnabled());
+    });
+    // "Langue" is an entry of the menu bar that acts when clicked.
     QMenu* voir = menuBar()->addMenu(QStringLiteral("&Voir"));
     voir->addAction(MIoptions);
     menuBar()->addAction(MILangue);
@@ -216,7 +256,6 @@ void TFBaseM2::CreerBarreOutils()
     FTBrEdit = addToolBar(QStringLiteral("Barre d'outils"));
     FTBrEdit->setObjectName(QStringLiteral("TBrEdit"));
     FTBrEdit->setMovable(false);
-    FTBrEdit->setFixedHeight(33);
     FTBrEdit->setIconSize(QSize(20, 20));
     for (QAction* a : {AcFichNv, AcFichOuv, AcFichEnr, AcFichFerm}) {
         FTBrEdit->addAction(a);
@@ -228,7 +267,7 @@ void TFBaseM2::CreerBarreOutils()
     FPanneau = new TdcPanneau(&FSession->DC(), FTBrEdit);
     FPanneau->setObjectName(QStringLiteral("DC"));
     FPanneau->setDC_listes(true);
-    FPanneau->setFixedSize(86, 25);
+    FPanneau->setFixedSize(86, std::max(25, FPanneau->fontMetrics().height() + 8));
     FTBrEdit->addWidget(FPanneau);
 }
 
@@ -242,9 +281,12 @@ void TFBaseM2::CreerPages()
 
     FTC = new TdcTabControl(PnTC);
     FTC->setObjectName(QStringLiteral("TC"));
-    FTC->setFixedHeight(31);
+    // Tall enough for the caption in the desktop's font, never below the
+    // historic 31 pixels (tabs of 20).
+    const int hauteurTexte = FTC->fontMetrics().height();
+    FTC->setFixedHeight(std::max(31, hauteurTexte + 19));
     FTC->setMargeHaute(2);
-    FTC->setTabsHeight(20);
+    FTC->setTabsHeight(std::max(20, hauteurTexte + 8));
     FTC->setTabsBoutons(true);
     FTC->setMultiSelect(true);
     FTC->setEnabled(false);
@@ -276,8 +318,93 @@ void TFBaseM2::CreerPages()
     FPnPG->hide();
     pages->addWidget(FPnPG);
 
+    CreerAccueil();
+    pages->addWidget(FPnAccueil);
+
     colonne->addWidget(FPnPgs, 1);
     setCentralWidget(PnTC);
+}
+
+void TFBaseM2::CreerAccueil()
+{
+    auto* defilement = new QScrollArea(FPnPgs);
+    defilement->setObjectName(QStringLiteral("PnAccueil"));
+    defilement->setWidgetResizable(true);
+    defilement->setFrameShape(QFrame::NoFrame);
+    defilement->setAccessibleName(QStringLiteral("Pour commencer"));
+    FListeAccueil = new QWidget;
+    defilement->setWidget(FListeAccueil);
+    new QVBoxLayout(FListeAccueil);
+    FPnAccueil = defilement;
+    FDossierExemples = CheminFichierApplication(QStringLiteral("examples"));
+    RemplirAccueil();
+}
+
+void TFBaseM2::setDossierExemples(const QString& dossier)
+{
+    FDossierExemples = dossier;
+    RemplirAccueil();
+}
+
+void TFBaseM2::RemplirAccueil()
+{
+    auto* colonne = static_cast<QVBoxLayout*>(FListeAccueil->layout());
+    // Filled again from a click on one of its own buttons: they go later.
+    while (QLayoutItem* item = colonne->takeAt(0)) {
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+    auto* titre = new QLabel(QStringLiteral("Aucun document ouvert."), FListeAccueil);
+    QFont grande = titre->font();
+    grande.setBold(true);
+    grande.setPointSizeF(grande.pointSizeF() * 1.3);
+    titre->setFont(grande);
+    colonne->addWidget(titre);
+    auto* invitation = new QLabel(QStringLiteral("Pour commencer, créez un document, ouvrez-en un ou partez d'un exemple. "
+                                                 "Un document contient un mémo et un calcul de contrefort par onglet ; "
+                                                 "le menu « Calcul » ajoute les calculs."),
+                                  FListeAccueil);
+    invitation->setWordWrap(true);
+    colonne->addWidget(invitation);
+    const auto bouton = [this, colonne](const QString& texte, const QString& bulle, auto&& action) {
+        auto* b = new QPushButton(texte, FListeAccueil);
+        b->setToolTip(bulle);
+        b->setAccessibleName(texte.isEmpty() ? bulle : QString(texte).remove(u'&'));
+        b->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+        connect(b, &QPushButton::clicked, this, action);
+        colonne->addWidget(b);
+        return b;
+    };
+    bouton(QStringLiteral("Nouveau document (Ctrl+N)"), QStringLiteral("Un document vide, à enregistrer sous le nom de votre choix"),
+           [this] { AcFichNv->trigger(); })
+        ->setObjectName(QStringLiteral("BtAccueilNouveau"));
+    bouton(QStringLiteral("Ouvrir un document... (Ctrl+O)"), QStringLiteral("Choisir un document .Tolvane"),
+           [this] { AcFichOuv->trigger(); })
+        ->setObjectName(QStringLiteral("BtAccueilOuvrir"));
+    const QStringList recents = FDF ? FDF->Recents().mid(0, 6) : QStringList();
+    if (!recents.isEmpty()) {
+        colonne->addSpacing(fontMetrics().height() / 2);
+        colonne->addWidget(new QLabel(QStringLiteral("Documents récents :"), FListeAccueil));
+        for (const QString& chemin : recents)
+            bouton(QFileInfo(chemin).fileName(), QDir::toNativeSeparators(chemin), [this, chemin] {
+                CommandeFichier([this, chemin] { FDF->OuvrirRecent(chemin); });
+            });
+    }
+    const QFileInfoList exemples
+        = QDir(FDossierExemples).entryInfoList({QStringLiteral("*.Tolvane")}, QDir::Files, QDir::Name);
+    if (!exemples.isEmpty()) {
+        colonne->addSpacing(fontMetrics().height() / 2);
+        colonne->addWidget(new QLabel(QStringLiteral("Exemples :"), FListeAccueil));
+        for (const QFileInfo& exemple : exemples) {
+            const QString chemin = exemple.absoluteFilePath();
+            bouton(QStringLiteral("Exemple : ") + exemple.completeBaseName(), QDir::toNativeSeparators(chemin),
+                   [this, chemin] { CommandeFichier([this, chemin] { FDF->Ouvrir(chemin); }); });
+        }
+    }
+    colonne->addStretch(1);
 }
 
 void TFBaseM2::DebutAppli(const QStringList& documents)
@@ -343,6 +470,10 @@ void TFBaseM2::DFMaj()
         connect(entree, &QAction::triggered, this, [this, chemin] { CommandeFichier([this, chemin] { FDF->OuvrirRecent(chemin); }); });
     }
     MiRecents->setEnabled(!FDF->Recents().isEmpty());
+    if (FPnAccueil) {
+        RemplirAccueil();
+        FPnAccueil->setVisible(!FSession->DocumentOuvert());
+    }
 }
 
 void TFBaseM2::CommandeFichier(const std::function<void()>& commande)
@@ -504,6 +635,15 @@ void TFBaseM2::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void TFBaseM2::changeEvent(QEvent* event)
+{
+    // A screen reader announces the window by its accessible name: it names
+    // the open document as the caption does.
+    if (event->type() == QEvent::WindowTitleChange)
+        setAccessibleName(windowTitle());
+    QMainWindow::changeEvent(event);
+}
+
 void TFBaseM2::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
@@ -516,9 +656,19 @@ bool TFBaseM2::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyRelease) {
         const auto* touche = static_cast<QKeyEvent*>(event);
         QWidget* focus = QApplication::focusWidget();
+        // A cell's editor still open after Enter holds a value it refused:
+        // the keyboard stays on it.
+        const QWidget* vue = focus && focus->parentWidget() ? focus->parentWidget()->parentWidget() : nullptr;
+        const bool editeurCellule = qobject_cast<const QAbstractItemView*>(vue) != nullptr;
         if ((touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) && watched == focus && focus
-            && focus->window() == this && !qobject_cast<QPlainTextEdit*>(focus) && !qobject_cast<QTextEdit*>(focus)) {
+            && focus->window() == this && !editeurCellule && !qobject_cast<QPlainTextEdit*>(focus)
+            && !qobject_cast<QTextEdit*>(focus)) {
             focusNextPrevChild(true);
+            // A move by the keyboard: the control reached shows its focus
+            // ring, as after Tab.
+            setAttribute(Qt::WA_KeyboardFocusChange);
+            if (QWidget* atteint = QApplication::focusWidget())
+                atteint->update();
             return true;
         }
     }
@@ -533,6 +683,7 @@ void TFBaseM2::AfficherPage(Page page)
 {
     FPnData->setVisible(page == Page::Calcul);
     FPnPG->setVisible(page == Page::Generale);
+    FPnAccueil->setVisible(page == Page::Aucune && !FSession->DocumentOuvert());
 }
 
 void TFBaseM2::AppliquerCommandes(const EtatCommandes& etat)

@@ -4,6 +4,7 @@
 #include "shell/gui/CadreContrefort.h"
 
 #include <QMainWindow>
+#include <QMap>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -71,6 +72,16 @@ public:
     QAction* MiAbout = nullptr;
     QMenu* MiRecents = nullptr;
     QMenu* MIAidePersonnalisee = nullptr;
+    // "&Calcul": compute every tab, then the commands of the tab menu.
+    QMenu* MenuCalcul = nullptr;
+    QAction* ActionCalcul(TCommandeOnglet commande) const { return FActionsCalcul.value(commande); }
+
+    // The invitation shown in the window while no document is open: new,
+    // open, the recent documents and the examples, each a button.
+    QWidget* PnAccueil() const { return FPnAccueil; }
+    // The folder of the examples the invitation offers (by default the
+    // installed examples of the application).
+    void setDossierExemples(const QString& dossier);
 
     // The revision window, made by the start-up; nullptr before.
     TFinfoRev* FinfoRev() const { return FFinfoRev.get(); }
@@ -106,6 +117,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -114,6 +126,8 @@ private:
     void CreerMenus();
     void CreerBarreOutils();
     void CreerPages();
+    void CreerAccueil();
+    void RemplirAccueil();
     void HebergerCadre(QWidget& panel);
     void LierDocuments();
     void DFDebutAppli();
@@ -156,6 +170,10 @@ private:
     QGroupBox* FPnPG = nullptr;
     TdcMemo* FMemoFich = nullptr;
     TFPropEdit* FPropEdit = nullptr;
+    QWidget* FPnAccueil = nullptr;
+    QWidget* FListeAccueil = nullptr;
+    QString FDossierExemples;
+    QMap<TCommandeOnglet, QAction*> FActionsCalcul;
     // Set by the start-up once the settings are loaded.
     bool FSettingsLoaded = false;
 };

@@ -96,7 +96,7 @@ TEST(CadreTolvane, AnEditThroughTheGridIsOneUndoRecordAndUndoRestoresCellAndDraw
 
     taper(f, ligneLongueur, QStringLiteral("85"));
     EXPECT_DOUBLE_EQ(f.calcul(0).DAP->Data.Sections[0].se_htrsec, 0.85);
-    EXPECT_EQ(libellesDefaire(f.session.DC()), QStringList{QStringLiteral("changement d'une valeur")});
+    EXPECT_EQ(libellesDefaire(f.session.DC()), QStringList{QStringLiteral("changement d'une valeur : section 1, longueur")});
     EXPECT_EQ(valeur(f, ligneLongueur), QStringLiteral("85"));
     EXPECT_NE(f.cadre->Pbx->Texte(), dessinAvant);
     // The cell keeps the keyboard where it was.
@@ -139,9 +139,9 @@ TEST(CadreTolvane, SectionCommandsAreRecordedUnderTheirLabelsAndUndone)
               (QStringList{QStringLiteral("supprimer la dernière section"), QStringLiteral("supprimer la section active"),
                            QStringLiteral("insérer une section"), QStringLiteral("ajouter une section")}));
     EXPECT_EQ(f.calcul(0).DAP->Data.Sections.size(), n);
-    // A value typed afterwards is a plain value change again.
+    // A value typed afterwards is a plain value change again, naming its field.
     taper(f, TSheetRows::Ligne(0, 1), QStringLiteral("0.10"));
-    EXPECT_EQ(libellesDefaire(f.session.DC()).front(), QStringLiteral("changement d'une valeur"));
+    EXPECT_EQ(libellesDefaire(f.session.DC()).front(), QStringLiteral("changement d'une valeur : section 1, niveau"));
 
     // Each undo brings back the sections as they stood before the command.
     f.session.DC().Undo();

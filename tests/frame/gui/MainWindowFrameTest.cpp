@@ -98,7 +98,7 @@ TEST_F(ApplicationAvecCadre, AValueTypedInTheSheetIsOneUndoStepThatUndoPutsBack)
     EXPECT_DOUBLE_EQ(premierCalcul()->DAP->Data.Sections[0].se_lrgsec, 1.25);
     const QString defaire = fenetre->Session().DC().aDefaire();
     EXPECT_EQ(defaire.count(kSepEnreg), 0) << "one undo record";
-    EXPECT_EQ(DecouperEnregUR(defaire).libelle, QStringLiteral("changement d'une valeur"));
+    EXPECT_EQ(DecouperEnregUR(defaire).libelle, QStringLiteral("changement d'une valeur : section 1, largeur"));
     EXPECT_TRUE(fenetre->AcFichEnr->isEnabled()) << "the edit can be saved";
 
     QTest::mouseClick(fenetre->DC()->SBundo(), Qt::LeftButton);

@@ -150,7 +150,8 @@ TEST_F(SaisieDansLaFenetre, AValueTypedWithoutEnterIsNeitherLostAtCloseNorReplac
     ASSERT_NE(TaperSansQuitter(TSheetRows::Ligne(0, 3), QStringLiteral("125")), nullptr);
     CliquerOnglet(2);
     EXPECT_EQ(calcul(0).DAP->Data.Sections[0].se_lrgsec, 1.25) << "kept when another tab is clicked";
-    EXPECT_EQ(DecouperEnregUR(fenetre->Session().DC().aDefaire()).libelle, QStringLiteral("changement d'une valeur"));
+    EXPECT_EQ(DecouperEnregUR(fenetre->Session().DC().aDefaire()).libelle,
+              QStringLiteral("changement d'une valeur : section 1, largeur"));
 
     CliquerOnglet(1);
     ASSERT_NE(TaperSansQuitter(TSheetRows::Ligne(0, 3), QStringLiteral("130")), nullptr);
