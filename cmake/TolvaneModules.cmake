@@ -8,8 +8,13 @@ set(TOLVANE_WARNINGS -Wall -Wextra -Wpedantic)
 define_property(GLOBAL PROPERTY TOLVANE_CORE_MODULES BRIEF_DOCS "core modules" FULL_DOCS "core modules")
 define_property(GLOBAL PROPERTY TOLVANE_GUI_MODULES BRIEF_DOCS "gui modules" FULL_DOCS "gui modules")
 define_property(GLOBAL PROPERTY TOLVANE_MODULE_DEPENDS BRIEF_DOCS "declared dependencies" FULL_DOCS "declared dependencies")
+define_property(GLOBAL PROPERTY TOLVANE_MODULE_GUI_DEPENDS BRIEF_DOCS "declared gui dependencies" FULL_DOCS "declared gui dependencies")
 
-# tolvane_module(NAME DEPENDS other modules... [GUI_DEPENDS other gui modules...])
+# tolvane_module(NAME DEPENDS other modules... [GUI_DEPENDS modules...])
+#   DEPENDS: the modules the core library includes (their core libraries);
+#   GUI_DEPENDS: the further modules the gui/ library includes, or whose gui
+#   headers it includes (their gui library when they have one).
+# Both lists are checked against the includes by Layers.* tests.
 function(tolvane_module name)
   cmake_parse_arguments(ARG "" "" "DEPENDS;GUI_DEPENDS" ${ARGN})
   file(GLOB core_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
@@ -19,6 +24,13 @@ function(tolvane_module name)
   target_include_directories(${core_target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_compile_options(${core_target} PRIVATE ${TOLVANE_WARNINGS})
   target_link_libraries(${core_target} PUBLIC Qt6::Core Qt6::Gui)
+  # The folders are added in dependency order (src/CMakeLists.txt): a module
+  # only uses modules already defined, so no cycle can form.
+  foreach(dep IN LISTS ARG_DEPENDS ARG_GUI_DEPENDS)
+    if(NOT TARGET tolvane_${dep})
+      message(FATAL_ERROR "Module ${name} uses ${dep}, which src/CMakeLists.txt adds later (or not at all)")
+    endif()
+  endforeach()
   foreach(dep IN LISTS ARG_DEPENDS)
     target_link_libraries(${core_target} PUBLIC tolvane_${dep})
   endforeach()
@@ -36,10 +48,17 @@ function(tolvane_module name)
     target_include_directories(${gui_target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_compile_options(${gui_target} PRIVATE ${TOLVANE_WARNINGS})
     target_link_libraries(${gui_target} PUBLIC ${core_target} Qt6::Widgets Qt6::PrintSupport Qt6::Svg)
+    # A module the gui part uses: its gui library when it has one, else its core.
     foreach(dep IN LISTS ARG_GUI_DEPENDS)
-      target_link_libraries(${gui_target} PUBLIC tolvane_${dep}_gui)
+      if(TARGET tolvane_${dep}_gui)
+        target_link_libraries(${gui_target} PUBLIC tolvane_${dep}_gui)
+      else()
+        target_link_libraries(${gui_target} PUBLIC tolvane_${dep})
+      endif()
     endforeach()
     set_property(GLOBAL APPEND PROPERTY TOLVANE_GUI_MODULES ${gui_target})
+    string(REPLACE ";" "," gui_deps_text "${ARG_GUI_DEPENDS}")
+    set_property(GLOBAL APPEND PROPERTY TOLVANE_MODULE_GUI_DEPENDS "${name}=${deps_text}/${gui_deps_text}")
   endif()
 endfunction()
 

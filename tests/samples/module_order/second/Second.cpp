@@ -1,0 +1,1 @@
+int second_cpp() { return 2; }

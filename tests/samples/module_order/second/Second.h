@@ -1,0 +1,1 @@
+inline int second() { return 2; }
