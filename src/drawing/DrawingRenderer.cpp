@@ -1,7 +1,10 @@
 #include "drawing/DrawingRenderer.h"
 
+#include "drawing/DrawingLabels.h"
+
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLineF>
 #include <QPaintEngine>
@@ -13,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -192,6 +196,7 @@ public:
         for (const InstructionDessin& c : commandes)
             executer(c);
         envoyer();
+        peindreLegende(commandes);
         p_.restore();
     }
 
@@ -221,6 +226,12 @@ private:
             break;
         case G::Texte:
             texte(c);
+            break;
+        case G::Etiquette:
+            etiquette(c);
+            break;
+        case G::Legende:
+            legende_.push_back({c.texte, couleur_});
             break;
         case G::Point: {
             const QPointF pixel = vue_.versPixel(c.x1, c.y1);
@@ -496,6 +507,54 @@ private:
         p_.restore();
     }
 
+    // A label beside its point, in the pen's colour. Its box is not filled:
+    // a label hides no line of the drawing.
+    void etiquette(const InstructionDessin& c)
+    {
+        if (c.texte.isEmpty())
+            return;
+        const QPointF point = vue_.versPixel(c.x1, c.y1);
+        const QRectF boite = BoiteEtiquette(c).translated(point);
+        if (!boite.intersects(QRectF(QPointF(0, 0), QSizeF(zone_))))
+            return;
+        ecrireEtiquette(boite.topLeft(), c.texte, couleur_);
+    }
+
+    void ecrireEtiquette(QPointF coin, const QString& texte, const QColor& couleur)
+    {
+        if (!policeEtiquette_) {
+            policeEtiquette_ = PoliceEtiquette();
+            ascentEtiquette_ = QFontMetricsF(*policeEtiquette_).ascent();
+        }
+        p_.save();
+        p_.setFont(*policeEtiquette_);
+        p_.setPen(QPen(couleur));
+        p_.drawText(QPointF(coin.x(), coin.y() + ascentEtiquette_), texte);
+        p_.restore();
+    }
+
+    // The legend's box in the top right corner, over whatever is there.
+    void peindreLegende(const std::vector<InstructionDessin>& commandes)
+    {
+        if (legende_.empty())
+            return;
+        const QRectF cadre = CadreLegende(TailleLegende(commandes), zone_);
+        if (cadre.isEmpty())
+            return;
+        p_.save();
+        p_.fillRect(cadre, fond_);
+        p_.setPen(QPen(QColor(128, 128, 128), 1));
+        p_.setBrush(Qt::NoBrush);
+        p_.drawRect(cadre);
+        p_.restore();
+        const double h = QFontMetricsF(PoliceEtiquette()).height();
+        QPointF coin = cadre.topLeft() + QPointF(kMargeLegende, kMargeLegende);
+        for (const auto& [texte, couleur] : legende_) {
+            ecrireEtiquette(coin, texte, couleur);
+            coin.ry() += h;
+        }
+    }
+
     QPainter& p_;
     const ViewMapping& vue_;
     QSize zone_;
@@ -506,6 +565,9 @@ private:
     bool leve_ = true;
     QPointF position_;
     QFont police_;
+    std::optional<QFont> policeEtiquette_; // once a label comes
+    std::vector<std::pair<QString, QColor>> legende_; // its lines and their colours
+    double ascentEtiquette_ = 0;
     const bool regrouper_ = p_.paintEngine() && p_.paintEngine()->type() == QPaintEngine::Raster;
     std::vector<QLineF> lot_; // segments not yet handed to the painter
     const std::optional<QRectF> visible_ = image();
@@ -544,5 +606,6 @@ void PeindreDessin(QPainter& painter, const QString& txtra, const ViewMapping& v
 void PeindreDessinAjuste(QPainter& painter, const QString& txtra, const EtendueDessin& etendue, QSize zone,
                          std::uint32_t clrFond)
 {
-    PeindreDessin(painter, txtra, AjusterVue(etendue, zone, zone), zone, clrFond);
+    const std::vector<InstructionDessin> commandes = LireCommandesDessin(txtra);
+    PeindreDessin(painter, commandes, AjusterVueCommandes(commandes, etendue, zone, zone), zone, clrFond);
 }
