@@ -434,27 +434,29 @@ DessinContrefort ConstruireDessin(TData& data, const OptionsDessin& options)
         cartouche.ligne(QStringLiteral("COULEUR\t") + QString::number(couleur));
         cartouche.ligne(QStringLiteral("LEGENDE\t") + texte);
     };
-    legende(0, QStringLiteral("n  \u25BD cote : section n et son niveau (m)"));
+    // Short lines: the legend must leave the drawing most of a screen's width.
+    legende(0, QStringLiteral("n  \u25BD cote : section n, niveau (m)"));
     legende(0, QStringLiteral("X : longueur de la section (m)"));
     if (ponctuelles || reparties) {
         for (const FamilleCharge f : kFamillesCharges)
             if (montree[static_cast<int>(f)])
                 legende(CouleurFamille(f), QStringLiteral("\u2192 %1 : %2").arg(LettreFamille(f), NomFamille(f)));
-        legende(0, QStringLiteral("charges : horizontale / verticale (daN, daN/m)"));
+        legende(0, QStringLiteral("charges H / V : daN, daN/m"));
     }
     if (resultats)
-        legende(0, QStringLiteral("\u2192 résultante retenue, à la couleur de son niveau"));
+        legende(0, QStringLiteral("\u2192 résultante, couleur du niveau"));
 
     QStringList poussee;
     if (options.lignePoussee) {
         const int combinaison = options.combinaisonPoussee >= 0 ? options.combinaisonPoussee
                                                                 : CombinaisonLignePousseeParDefaut(data);
         legende(kCouleurTiersCentral, QStringLiteral("\u2014 tiers central"));
-        if (combinaison >= 0 && combinaison < int(LibellesCombinaisons().size()))
-            legende(kCouleurLignePoussee,
-                    QStringLiteral("\u2014 ligne de poussée : %1%2")
-                        .arg(LibellesCombinaisons()[combinaison],
-                             options.combinaisonPoussee >= 0 ? QString() : QStringLiteral(" (déterminante)")));
+        if (combinaison >= 0 && combinaison < int(LibellesCombinaisons().size())) {
+            legende(kCouleurLignePoussee, options.combinaisonPoussee >= 0
+                                              ? QStringLiteral("\u2014 ligne de poussée :")
+                                              : QStringLiteral("\u2014 ligne de poussée (déterminante) :"));
+            legende(kCouleurLignePoussee, QStringLiteral("    ") + LibellesCombinaisons()[combinaison]);
+        }
         poussee = CommandesLignePoussee(data, combinaison);
     }
 

@@ -49,7 +49,7 @@ QSizeF TailleLegende(const std::vector<InstructionDessin>& commandes)
 
 QRectF CadreLegende(QSizeF legende, QSize zone)
 {
-    if (legende.isEmpty() || legende.width() + 2 * kMargeLegende > zone.width() / 2.0)
+    if (legende.isEmpty() || legende.width() + 2 * kMargeLegende > zone.width() * 0.6)
         return {};
     return QRectF(QPointF(zone.width() - kMargeLegende - legende.width(), kMargeLegende), legende);
 }
@@ -84,47 +84,87 @@ Portee PorteeA(double s, const EtendueDessin& e, const std::vector<Boite>& boite
 
 } // namespace
 
+namespace {
+
+// The largest scale, at most `plus`, at which everything spans at most the
+// given pixels; 0 when none does (down to a thousandth of `plus`).
+double EchelleLogee(double plus, const EtendueDessin& e, const std::vector<Boite>& boites, double largeur,
+                    double hauteur)
+{
+    const auto tient = [&](double s) {
+        const Portee p = PorteeA(s, e, boites);
+        return p.droite - p.gauche <= largeur && p.bas - p.haut <= hauteur;
+    };
+    if (largeur <= 0 || hauteur <= 0)
+        return 0;
+    if (tient(plus))
+        return plus;
+    // The span is convex in the scale: the scales at which it fits form one
+    // interval, whose upper end is found by halving.
+    double bas = plus * 1e-3;
+    if (!tient(bas))
+        return 0;
+    double haut = plus;
+    for (int i = 0; i < 60; ++i) {
+        const double milieu = (bas + haut) / 2;
+        (tient(milieu) ? bas : haut) = milieu;
+    }
+    return bas;
+}
+
+// The view at scale s with what is drawn centred in the room left of
+// `droite` pixels and below `haut` pixels kept for the legend.
+ViewMapping Centree(ViewMapping vue, double s, const EtendueDessin& e, const std::vector<Boite>& boites,
+                    double droite, double haut)
+{
+    const Portee p = PorteeA(s, e, boites);
+    const double cx = ((p.gauche + p.droite) / 2 + droite / 2) / s;
+    const double cy = (haut / 2 - (p.haut + p.bas) / 2) / s;
+    if (!std::isfinite(cx) || !std::isfinite(cy))
+        return vue;
+    vue.ech = std::clamp(s, kEchelleMin, kEchelleMax);
+    vue.CtrDessX = cx;
+    vue.CtrDessY = cy;
+    return vue;
+}
+
+} // namespace
+
 ViewMapping AjusterVueCommandes(const std::vector<InstructionDessin>& commandes, const EtendueDessin& etendue,
                                 QSize cadre, QSize zone)
 {
-    ViewMapping vue = AjusterVue(etendue, cadre, zone);
+    const ViewMapping vue = AjusterVue(etendue, cadre, zone);
     std::vector<Boite> boites;
     for (const InstructionDessin& c : commandes)
         if (c.genre == InstructionDessin::Genre::Etiquette && std::isfinite(c.x1) && std::isfinite(c.y1))
             boites.push_back({c.x1, c.y1, BoiteEtiquette(c)});
     const QRectF legende = CadreLegende(TailleLegende(commandes), zone);
-    const double reserve = legende.isEmpty() ? 0 : legende.width() + 2 * kMargeLegende;
-    if ((boites.empty() && reserve == 0) || !std::isfinite(etendue.xmin) || !std::isfinite(etendue.xmax)
+    if ((boites.empty() && legende.isEmpty()) || !std::isfinite(etendue.xmin) || !std::isfinite(etendue.xmax)
         || !std::isfinite(etendue.ymin) || !std::isfinite(etendue.ymax))
         return vue;
-    const double largeur = 0.9 * cadre.width() - reserve;
+    const double largeur = 0.9 * cadre.width();
     const double hauteur = 0.9 * cadre.height();
-    const auto tient = [&](double s) {
-        const Portee p = PorteeA(s, etendue, boites);
-        return p.droite - p.gauche <= largeur && p.bas - p.haut <= hauteur;
-    };
-    // The span is convex in the scale: the scales at which it fits form one
-    // interval, whose upper end is found by halving.
-    double s = vue.ech;
-    if (!tient(s)) {
-        double bas = s * 1e-3;
-        if (!tient(bas))
-            return vue;
-        double haut = s;
-        for (int i = 0; i < 60; ++i) {
-            const double milieu = (bas + haut) / 2;
-            (tient(milieu) ? bas : haut) = milieu;
-        }
-        s = std::clamp(bas, kEchelleMin, kEchelleMax);
-    }
-    const Portee p = PorteeA(s, etendue, boites);
-    // The middle of what is drawn at the middle of the room left of the legend.
-    const double cx = ((p.gauche + p.droite) / 2 + reserve / 2) / s;
-    const double cy = -(p.haut + p.bas) / 2 / s;
-    if (!std::isfinite(cx) || !std::isfinite(cy))
-        return vue;
-    vue.ech = s;
-    vue.CtrDessX = cx;
-    vue.CtrDessY = cy;
-    return vue;
+    const double s = EchelleLogee(vue.ech, etendue, boites, largeur, hauteur);
+    if (s <= 0)
+        return vue; // the labels cannot fit at any scale: the drawing alone is
+    const ViewMapping libre = Centree(vue, s, etendue, boites, 0, 0);
+    if (legende.isEmpty())
+        return libre;
+    // The legend is left where it is when what is drawn keeps clear of it;
+    // otherwise the drawing goes left of it or under it, whichever lets it
+    // be drawn larger.
+    const Portee p = PorteeA(libre.ech, etendue, boites);
+    const QRectF dessin(QPointF(libre.CtrPBxX + p.gauche - libre.CtrDessX * libre.ech,
+                                libre.CtrPBxY + p.haut + libre.CtrDessY * libre.ech),
+                        QSizeF(p.droite - p.gauche, p.bas - p.haut));
+    if (!dessin.intersects(legende))
+        return libre;
+    const double aDroite = legende.width() + 2 * kMargeLegende;
+    const double enHaut = legende.height() + 2 * kMargeLegende;
+    const double sGauche = EchelleLogee(s, etendue, boites, largeur - aDroite, hauteur);
+    const double sDessous = EchelleLogee(s, etendue, boites, largeur, hauteur - enHaut);
+    if (sGauche <= 0 && sDessous <= 0)
+        return libre;
+    return sGauche >= sDessous ? Centree(vue, sGauche, etendue, boites, aDroite, 0)
+                               : Centree(vue, sDessous, etendue, boites, 0, enHaut);
 }

@@ -24,8 +24,8 @@
 // in the order of the text, each line in the pen's colour at its command,
 // inside a framed box in the top right corner of the drawing area, whatever
 // the pan and zoom. The fit keeps the drawing left of it; in an area too
-// narrow to give it room (less than half its width left to the drawing) it
-// is not drawn at all rather than hide the drawing.
+// narrow to give it room (less than 40 % of its width left to the drawing)
+// it is not drawn at all rather than hide the drawing.
 
 inline constexpr int kHauteurEtiquette = 12;   // pixel size of the font
 inline constexpr double kEcartEtiquette = 4;   // pixels between a label and its point
@@ -45,10 +45,11 @@ QRectF CadreLegende(QSizeF legende, QSize zone);
 
 // The fitted view (AjusterVue) of a drawing whose labels must also stand in
 // the frame: the largest scale, at most the fitted one, at which everything
-// drawn and every label box spans at most 0.9 times the frame's height and
-// 0.9 times its width less the legend's room, the whole centred in the part
-// of the drawing area left of the legend. Without labels or legend it is the
-// fitted view itself. Labels that cannot fit at any scale are left out of
-// the fit rather than shrink the drawing to a point.
+// drawn and every label box spans at most 0.9 times the frame's width and
+// height, the whole centred in the drawing area. When that would run into
+// the legend's box, the drawing is fitted left of the legend or under it,
+// whichever lets it be larger, and centred in that room. Without labels or
+// legend it is the fitted view itself. Labels that cannot fit at any scale
+// are left out of the fit rather than shrink the drawing to a point.
 ViewMapping AjusterVueCommandes(const std::vector<InstructionDessin>& commandes, const EtendueDessin& etendue,
                                 QSize cadre, QSize zone);

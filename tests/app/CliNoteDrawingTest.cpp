@@ -40,7 +40,7 @@ TEST_F(NoteLignePoussee, TheReportsDrawingShowsTheLineOfTheCombinationAsked)
     };
     for (const Cas& cas :
          {Cas{"sans", {}, nullptr},
-          Cas{"déterminante", {QStringLiteral("--ligne-de-poussee")}, "ligne de poussée : 1.35 G (déterminante)"},
+          Cas{"déterminante", {QStringLiteral("--ligne-de-poussee")}, "ligne de poussée (déterminante) : 1.35 G"},
           Cas{"choisie",
               {QStringLiteral("--ligne-de-poussee"), QStringLiteral("--combinaison"), QStringLiteral(" 0.90 G +  1.50 W")},
               "ligne de poussée : 0.90 G + 1.50 W"}}) {

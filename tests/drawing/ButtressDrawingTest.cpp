@@ -519,11 +519,11 @@ TEST(DessinContrefort, LoadedExampleGivesExactlyItsText)
         "1.000\t-0.356\r\nEPTRAIT\t1\r\nLIGNE\r\n0.000\t-0.356\r\n0.000\t-0.256\r\nLIGNE\r\n0.500\t-0.356\r\n"
         "0.500\t-0.256\r\nLIGNE\r\n1.000\t-0.356\r\n1.000\t-0.256\r\nETIQUETTE\tCH\t0.000\t-0.356\t0\r\n"
         "ETIQUETTE\tCH\t1.000\t-0.356\t1 m\r\nCOULEUR\t0\r\n"
-        "LEGENDE\tn  \u25BD cote : section n et son niveau (m)\r\nCOULEUR\t0\r\n"
+        "LEGENDE\tn  \u25BD cote : section n, niveau (m)\r\nCOULEUR\t0\r\n"
         "LEGENDE\tX : longueur de la section (m)\r\nCOULEUR\t16711680\r\nLEGENDE\t\u2192 G : permanentes\r\n"
         "COULEUR\t12619776\r\nLEGENDE\t\u2192 S : neige\r\nCOULEUR\t32768\r\nLEGENDE\t\u2192 W : vent\r\n"
         "COULEUR\t13369548\r\nLEGENDE\t\u2192 Q : exploitation\r\nCOULEUR\t0\r\n"
-        "LEGENDE\tcharges : horizontale / verticale (daN, daN/m)\r\nCOULEUR\t0\r\n"
-        "LEGENDE\t\u2192 r\u00E9sultante retenue, \u00E0 la couleur de son niveau\r\n");
+        "LEGENDE\tcharges H / V : daN, daN/m\r\nCOULEUR\t0\r\n"
+        "LEGENDE\t\u2192 r\u00E9sultante, couleur du niveau\r\n");
     EXPECT_EQ(ConstruireDessin(data, options).texte, attendu);
 }

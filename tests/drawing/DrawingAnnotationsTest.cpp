@@ -181,14 +181,14 @@ TEST(DessinAnnote, LegendHasALineForEachFamilyShownInItsColour)
             lignes << QStringLiteral("%1 %2").arg(c.couleur).arg(c.c.texte);
         return lignes;
     };
-    const QStringList cotes{QStringLiteral("0 n  \u25BD cote : section n et son niveau (m)"),
+    const QStringList cotes{QStringLiteral("0 n  \u25BD cote : section n, niveau (m)"),
                             QStringLiteral("0 X : longueur de la section (m)")};
-    const QString unites = QStringLiteral("0 charges : horizontale / verticale (daN, daN/m)");
+    const QString unites = QStringLiteral("0 charges H / V : daN, daN/m");
     const QString g = QStringLiteral("16711680 \u2192 G : permanentes");
     const QString s = QStringLiteral("12619776 \u2192 S : neige");
     const QString w = QStringLiteral("32768 \u2192 W : vent");
     const QString q = QStringLiteral("13369548 \u2192 Q : exploitation");
-    const QString resultante = QStringLiteral("0 \u2192 résultante retenue, à la couleur de son niveau");
+    const QString resultante = QStringLiteral("0 \u2192 résultante, couleur du niveau");
 
     struct Cas {
         const char* nom;

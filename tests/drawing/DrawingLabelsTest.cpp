@@ -80,29 +80,32 @@ TEST(Etiquettes, WithoutLabelsTheFitIsThePlainOne)
 }
 
 // Every label box and every point drawn stands in 0.9 times the area,
-// centred, left of the legend when there is one.
+// centred; when that would run into the legend, left of it or under it,
+// whichever is larger.
 TEST(Etiquettes, TheFitMakesRoomForLabelsAndLegend)
 {
     const QString marque = QStringLiteral("ETIQUETTE\tDM\t0\t0\tune marque de niveau assez longue\r\n");
     const QString bas = QStringLiteral("ETIQUETTE\tCH\t0.5\t0\tsous le trait\r\n");
     const QString legende = QStringLiteral("LEGENDE\t\u2192 G : permanentes\r\nLEGENDE\tX : longueur de la section (m)\r\n");
-    const QString trace = QStringLiteral("LIGNE\r\n0\t0\r\n1\t0\r\n1\t8\r\n");
+    const QString haute = QStringLiteral("LIGNE\r\n0\t0\r\n1\t0\r\n1\t8\r\n");
+    const QString large = QStringLiteral("LIGNE\r\n0\t0\r\n10\t0\r\n10\t6.5\r\n");
     const QSize zone(600, 400);
+    enum class Place { Libre, Gauche, Dessous };
     struct Cas {
         const char* nom;
         QString texte;
-        bool avecLegende;
+        EtendueDessin etendue;
+        Place place;
     };
-    for (const Cas& cas : {Cas{"marques", trace + marque + bas, false}, Cas{"légende", trace + legende, true},
-                           Cas{"tout", trace + marque + bas + legende, true}}) {
+    for (const Cas& cas : {Cas{"marques", haute + marque + bas, {0, 0, 1, 8}, Place::Libre},
+                           Cas{"légende loin du dessin", haute + legende, {0, 0, 1, 8}, Place::Libre},
+                           Cas{"haut et étroit", haute + marque + bas + legende, {0, 0, 1, 8}, Place::Gauche},
+                           Cas{"large", large + bas + legende, {0, 0, 10, 6.5}, Place::Dessous}}) {
         const auto commandes = LireCommandesDessin(cas.texte);
-        const EtendueDessin e = EtendueCommandes(commandes, {0, 0, 1, 8});
+        const EtendueDessin e = EtendueCommandes(commandes, cas.etendue);
         const ViewMapping vue = AjusterVueCommandes(commandes, e, zone, zone);
-        const double plain = AjusterVue(e, zone, zone).ech;
-        EXPECT_LE(vue.ech, plain) << cas.nom;
+        EXPECT_LE(vue.ech, AjusterVue(e, zone, zone).ech) << cas.nom;
         const QRectF cadreLegende = CadreLegende(TailleLegende(commandes), zone);
-        EXPECT_EQ(!cadreLegende.isEmpty(), cas.avecLegende) << cas.nom;
-        const double droite = cas.avecLegende ? cadreLegende.left() : zone.width();
         // What is drawn, in pixels: points and label boxes.
         QRectF tout(QPointF(1e9, 1e9), QPointF(-1e9, -1e9));
         for (const InstructionDessin& c : commandes) {
@@ -116,16 +119,22 @@ TEST(Etiquettes, TheFitMakesRoomForLabelsAndLegend)
             tout.setBottom(std::max(tout.bottom(), r.bottom()));
         }
         EXPECT_GE(tout.left(), 0) << cas.nom;
-        EXPECT_LE(tout.right(), droite) << cas.nom;
+        EXPECT_LE(tout.right(), zone.width()) << cas.nom;
         EXPECT_GE(tout.top(), 0) << cas.nom;
         EXPECT_LE(tout.bottom(), zone.height()) << cas.nom;
-        // The tighter direction is filled to 0.9 of the area (less the legend's room).
-        const double reserve = cas.avecLegende ? cadreLegende.width() + 2 * kMargeLegende : 0;
-        const double largeur = 0.9 * zone.width() - reserve;
-        EXPECT_NEAR(std::max(tout.width() / largeur, tout.height() / (0.9 * zone.height())), 1.0, 0.01) << cas.nom;
-        // Centred in the room left of the legend.
-        EXPECT_NEAR((tout.left() + tout.right()) / 2, (zone.width() - reserve) / 2, 1.5) << cas.nom;
-        EXPECT_NEAR((tout.top() + tout.bottom()) / 2, zone.height() / 2.0, 1.5) << cas.nom;
+        EXPECT_FALSE(tout.intersects(cadreLegende)) << cas.nom;
+        // The room the drawing is centred in, and fills one way to 0.9.
+        double droite = zone.width();
+        double haut = 0;
+        if (cas.place == Place::Gauche)
+            droite -= cadreLegende.width() + 2 * kMargeLegende;
+        if (cas.place == Place::Dessous)
+            haut = cadreLegende.height() + 2 * kMargeLegende;
+        const double largeur = 0.9 * zone.width() - (zone.width() - droite);
+        const double hauteur = 0.9 * zone.height() - haut;
+        EXPECT_NEAR(std::max(tout.width() / largeur, tout.height() / hauteur), 1.0, 0.01) << cas.nom;
+        EXPECT_NEAR((tout.left() + tout.right()) / 2, droite / 2, 1.5) << cas.nom;
+        EXPECT_NEAR((tout.top() + tout.bottom()) / 2, (haut + zone.height()) / 2, 1.5) << cas.nom;
     }
 }
 
@@ -193,8 +202,8 @@ TEST(Etiquettes, LegendIsPaintedInTheTopRightCornerOrNotAtAll)
     const auto [bleus, verts] = couleurs(grande);
     EXPECT_GT(bleus, 10);
     EXPECT_GT(verts, 10);
-    // Less than half of a narrow area would be left to the drawing: no legend.
-    const QSize etroite(int(2 * (taille.width() + 2 * kMargeLegende)) - 2, 300);
+    // Less than 40 % of a narrow area would be left to the drawing: no legend.
+    const QSize etroite(int((taille.width() + 2 * kMargeLegende) / 0.6) - 2, 300);
     EXPECT_TRUE(CadreLegende(taille, etroite).isEmpty());
     EXPECT_EQ(couleurs(etroite), (std::pair{0, 0}));
 }

@@ -38,6 +38,6 @@ inline QString TexteDessinExempleChiffre()
                          "LIGNE\r\n0.500\t-0.225\r\n0.500\t-0.175\r\n"
                          "ETIQUETTE\tCH\t0.000\t-0.225\t0\r\n"
                          "ETIQUETTE\tCH\t0.500\t-0.225\t0.5 m\r\n"
-                         "COULEUR\t0\r\nLEGENDE\tn  \u25BD cote : section n et son niveau (m)\r\n"
+                         "COULEUR\t0\r\nLEGENDE\tn  \u25BD cote : section n, niveau (m)\r\n"
                          "COULEUR\t0\r\nLEGENDE\tX : longueur de la section (m)\r\n");
 }

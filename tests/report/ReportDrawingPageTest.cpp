@@ -75,9 +75,9 @@ TEST_F(PageDessinPdf, LevelMarksLengthsLoadValuesLegendAndScaleReadBack)
     ASSERT_TRUE(page.contains(QStringLiteral("Dessin du contrefort"))) << page.toStdString();
     for (const char* attendu :
          {"1 \u25BD +0.000", "2 \u25BD +3.000", "X = 1.000 m", "X = 0.600 m", "G : 0 / -2000 daN", "W : 300 / 0 daN",
-          "n \u25BD cote : section n et son niveau (m)", "X : longueur de la section (m)", "\u2192 G : permanentes",
+          "n \u25BD cote : section n, niveau (m)", "X : longueur de la section (m)", "\u2192 G : permanentes",
           "\u2192 S : neige", "\u2192 W : vent", "\u2192 Q : exploitation",
-          "charges : horizontale / verticale (daN, daN/m)", "\u2192 résultante retenue, à la couleur de son niveau",
+          "charges H / V : daN, daN/m", "\u2192 résultante, couleur du niveau",
           "chaque famille de charges à sa couleur"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(attendu))) << attendu << "\n" << page.toStdString();
     // The scale bar of a 3 m buttress is half a metre long.
@@ -95,7 +95,7 @@ TEST_F(PageDessinPdf, LineOfThrustOfTheCombinationChosenIsNamedInTheLegend)
         QString attendu;
     };
     for (const Cas& cas :
-         {Cas{-1, QStringLiteral("\u2014 ligne de poussée : %1 (déterminante)").arg(LibellesCombinaisons()[determinante])},
+         {Cas{-1, QStringLiteral("\u2014 ligne de poussée (déterminante) : %1").arg(LibellesCombinaisons()[determinante])},
           Cas{24, QStringLiteral("\u2014 ligne de poussée : %1").arg(LibellesCombinaisons()[24])}}) {
         EntreeRapport e = Entree(data);
         e.optionsDessin.lignePoussee = true;
