@@ -68,6 +68,8 @@ double echelle(double hauteur, double maximum, double k)
     return std::isfinite(s) && s > 0 ? s : 0.0;
 }
 
+QString ligneCouleur(std::uint32_t c) { return QStringLiteral("COULEUR\t") + QString::number(c); }
+
 // Where the drawing reaches, load arrows included, in drawing units.
 struct Emprise {
     double xmin = 0;
@@ -91,7 +93,7 @@ QString nombreEtiquette(double v, int decimales)
 {
     QString t;
     AjouterDecimales(t, std::isfinite(v) ? v : 0.0, decimales);
-    if (t.startsWith(u'-') && t.toDouble() == 0)
+    if (t.startsWith(u'-') && std::all_of(t.cbegin() + 1, t.cend(), [](QChar c) { return c == u'0' || c == u'.'; }))
         t.remove(0, 1);
     return t;
 }
@@ -103,7 +105,25 @@ public:
     void ligne(QLatin1String texte) { texte_.ligne(texte); }
     void ligne(const QString& texte) { texte_.ligne(texte); }
     void point(double x, double y) { texte_.point(x, y); }
-    void couleur(std::uint32_t c) { texte_.ligne(QStringLiteral("COULEUR\t") + QString::number(c)); }
+    void couleur(std::uint32_t c)
+    {
+        // The lines of the colours a drawing uses over and over, written once.
+        static const QString familles[] = {ligneCouleur(CouleurFamille(FamilleCharge::G)),
+                                           ligneCouleur(CouleurFamille(FamilleCharge::S)),
+                                           ligneCouleur(CouleurFamille(FamilleCharge::W)),
+                                           ligneCouleur(CouleurFamille(FamilleCharge::Q)),
+                                           ligneCouleur(CouleurResultante(0)), ligneCouleur(CouleurResultante(1)),
+                                           ligneCouleur(CouleurResultante(2))};
+        static const std::uint32_t valeurs[] = {CouleurFamille(FamilleCharge::G), CouleurFamille(FamilleCharge::S),
+                                                CouleurFamille(FamilleCharge::W), CouleurFamille(FamilleCharge::Q),
+                                                CouleurResultante(0), CouleurResultante(1), CouleurResultante(2)};
+        for (std::size_t i = 0; i < std::size(valeurs); ++i)
+            if (valeurs[i] == c) {
+                texte_.ligne(familles[i]);
+                return;
+            }
+        texte_.ligne(ligneCouleur(c));
+    }
 
     // The arrow of load v applied at (xa, za): from its tail to the point of
     // application, along the load. A zero vector draws nothing; false then.
@@ -223,22 +243,32 @@ QString NomFamille(FamilleCharge famille)
     return noms[static_cast<int>(famille)];
 }
 
+// The texts are put together piece by piece: a drawing writes several of
+// them per section, and a formatted argument costs more than the rest of it.
 QString TexteCote(double niveau)
 {
-    const QString n = nombreEtiquette(niveau, 3);
-    return n.startsWith(u'-') ? n : QStringLiteral("+") + n;
+    QString n = nombreEtiquette(niveau, 3);
+    if (!n.startsWith(u'-'))
+        n.prepend(u'+');
+    return n;
 }
 
 QString TexteLongueurSection(double longueur)
 {
-    return QStringLiteral("X = %1 m").arg(nombreEtiquette(longueur, 3));
+    QString t;
+    t.reserve(16);
+    t.append(QLatin1String("X = ")).append(nombreEtiquette(longueur, 3)).append(QLatin1String(" m"));
+    return t;
 }
 
 QString TexteCharge(FamilleCharge famille, const TV2R& charge, bool repartie)
 {
-    return QStringLiteral("%1 : %2 / %3 %4")
-        .arg(LettreFamille(famille), nombreEtiquette(charge[0], 0), nombreEtiquette(charge[1], 0),
-             repartie ? QStringLiteral("daN/m") : QStringLiteral("daN"));
+    QString t;
+    t.reserve(32);
+    t.append(LettreFamille(famille)).append(QLatin1String(" : ")).append(nombreEtiquette(charge[0], 0));
+    t.append(QLatin1String(" / ")).append(nombreEtiquette(charge[1], 0));
+    t.append(repartie ? QLatin1String(" daN/m") : QLatin1String(" daN"));
+    return t;
 }
 
 double LongueurEchelleGraphique(double dimension)
@@ -404,7 +434,7 @@ DessinContrefort ConstruireDessin(TData& data, const OptionsDessin& options)
     for (qsizetype i = 0; i < n; ++i) {
         const TSection& s = sections[i];
         cotes.etiquette(QLatin1String("DM"), xCote, s.se_niveau,
-                        QStringLiteral("%1  \u25BD %2").arg(i + 1).arg(TexteCote(s.se_niveau)));
+                        QString::number(i + 1) + QStringLiteral("  \u25BD ") + TexteCote(s.se_niveau));
         cotes.etiquette(QLatin1String("GM"), std::max(s.se_posisec, s.se_posisec + s.se_htrsec), s.se_niveau,
                         TexteLongueurSection(s.se_htrsec));
     }

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 QFont PoliceEtiquette()
 {
@@ -13,38 +14,92 @@ QFont PoliceEtiquette()
     return police;
 }
 
+MesureEtiquettes::MesureEtiquettes() : fm_(PoliceEtiquette()), hauteur_(fm_.height()), ascent_(fm_.ascent())
+{
+    avances_.fill(-1);
+}
+
+double MesureEtiquettes::largeur(const QString& texte) const
+{
+    double l = 0;
+    for (const QChar c : texte) {
+        const char16_t u = c.unicode();
+        if (u >= avances_.size() || c.isSurrogate())
+            return fm_.horizontalAdvance(texte); // rare characters: the whole text at once
+        double& a = avances_[u];
+        if (a < 0)
+            a = fm_.horizontalAdvance(c);
+        l += a;
+    }
+    return l;
+}
+
 QRectF BoiteEtiquette(const InstructionDessin& etiquette)
 {
-    const QFontMetricsF fm(PoliceEtiquette());
-    const double largeur = fm.horizontalAdvance(etiquette.texte);
-    const double hauteur = fm.height();
-    const QString placement = etiquette.style.toUpper();
+    return BoiteEtiquette(etiquette, MesureEtiquettes());
+}
+
+QRectF CoeurEtiquette(const QRectF& boite) { return boite.adjusted(0, 3, 0, -3); }
+
+QRectF BoiteEtiquette(const InstructionDessin& etiquette, const MesureEtiquettes& mesure)
+{
+    return BoiteEtiquette(etiquette, mesure, mesure.largeur(etiquette.texte));
+}
+
+QRectF BoiteEtiquette(const InstructionDessin& etiquette, const MesureEtiquettes& mesure, double largeur)
+{
+    const double hauteur = mesure.hauteur();
+    // The letters are looked at one by one: no upper-case copy per label.
+    bool centre = false;
+    bool droite = false;
+    bool haut = false;
+    bool bas = false;
+    for (const QChar l : etiquette.style) {
+        switch (l.toUpper().unicode()) {
+        case u'C':
+            centre = true;
+            break;
+        case u'D':
+            droite = true;
+            break;
+        case u'H':
+            haut = true;
+            break;
+        case u'B':
+            bas = true;
+            break;
+        default:
+            break;
+        }
+    }
     double x = kEcartEtiquette;
-    if (placement.contains(u'C'))
+    if (centre)
         x = -largeur / 2;
-    else if (placement.contains(u'D'))
+    else if (droite)
         x = -kEcartEtiquette - largeur;
     double y = -hauteur / 2;
-    if (placement.contains(u'H'))
+    if (haut)
         y = kEcartEtiquette;
-    else if (placement.contains(u'B'))
+    else if (bas)
         y = -kEcartEtiquette - hauteur;
     return QRectF(x, y, largeur, hauteur);
 }
 
 QSizeF TailleLegende(const std::vector<InstructionDessin>& commandes)
 {
-    const QFontMetricsF fm(PoliceEtiquette());
+    std::optional<MesureEtiquettes> mesure;
     double largeur = 0;
     int lignes = 0;
     for (const InstructionDessin& c : commandes)
         if (c.genre == InstructionDessin::Genre::Legende) {
-            largeur = std::max(largeur, fm.horizontalAdvance(c.texte));
+            if (!mesure)
+                mesure.emplace();
+            largeur = std::max(largeur, mesure->largeur(c.texte));
             ++lignes;
         }
     if (lignes == 0)
         return {};
-    return {largeur + 2 * kMargeLegende, lignes * fm.height() + 2 * kMargeLegende};
+    return {largeur + 2 * kMargeLegende, lignes * mesure->hauteur() + 2 * kMargeLegende};
 }
 
 QRectF CadreLegende(QSizeF legende, QSize zone)
@@ -135,9 +190,13 @@ ViewMapping AjusterVueCommandes(const std::vector<InstructionDessin>& commandes,
 {
     const ViewMapping vue = AjusterVue(etendue, cadre, zone);
     std::vector<Boite> boites;
+    std::optional<MesureEtiquettes> mesure;
     for (const InstructionDessin& c : commandes)
-        if (c.genre == InstructionDessin::Genre::Etiquette && std::isfinite(c.x1) && std::isfinite(c.y1))
-            boites.push_back({c.x1, c.y1, BoiteEtiquette(c)});
+        if (c.genre == InstructionDessin::Genre::Etiquette && std::isfinite(c.x1) && std::isfinite(c.y1)) {
+            if (!mesure)
+                mesure.emplace();
+            boites.push_back({c.x1, c.y1, BoiteEtiquette(c, *mesure)});
+        }
     const QRectF legende = CadreLegende(TailleLegende(commandes), zone);
     if ((boites.empty() && legende.isEmpty()) || !std::isfinite(etendue.xmin) || !std::isfinite(etendue.xmax)
         || !std::isfinite(etendue.ymin) || !std::isfinite(etendue.ymax))

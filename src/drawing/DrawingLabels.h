@@ -4,6 +4,8 @@
 #include "drawing/ViewMapping.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <array>
 #include <QRectF>
 #include <QSize>
 #include <vector>
@@ -34,8 +36,36 @@ inline constexpr double kMargeLegende = 6;     // pixels around the legend's box
 // The labels' font.
 QFont PoliceEtiquette();
 
-// The box a label covers, in pixels from its point's pixel (y downwards).
+// The labels' measures: their height, their ascent, and the width of a text
+// as the sum of its characters' advances, each measured once (a drawing may
+// hold thousands of labels).
+class MesureEtiquettes {
+public:
+    MesureEtiquettes();
+    double largeur(const QString& texte) const;
+    double hauteur() const { return hauteur_; }
+    double ascent() const { return ascent_; }
+
+private:
+    QFontMetricsF fm_;
+    double hauteur_;
+    double ascent_;
+    mutable std::array<double, 0x2200> avances_; // < 0: not measured yet
+};
+
+// The box a label covers, in pixels from its point's pixel (y downwards);
+// the second form with the measures at hand, for many labels.
 QRectF BoiteEtiquette(const InstructionDessin& etiquette);
+QRectF BoiteEtiquette(const InstructionDessin& etiquette, const MesureEtiquettes& mesure);
+// The box it would cover were its text `largeur` pixels wide: with a width of
+// 1, the pixel column of the box nearest its point, which every width covers.
+QRectF BoiteEtiquette(const InstructionDessin& etiquette, const MesureEtiquettes& mesure, double largeur);
+
+// The part of a label's box that another label may not cover: the box less
+// the blank above and below its letters, so that labels a line apart both
+// stand. A label that would run into one already written is left out (it is
+// unreadable either way); zooming in on the screen brings it back.
+QRectF CoeurEtiquette(const QRectF& boite);
 
 // The size of the legend's box (framed, margins inside), empty without legend.
 QSizeF TailleLegende(const std::vector<InstructionDessin>& commandes);

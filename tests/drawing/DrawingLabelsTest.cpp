@@ -43,9 +43,16 @@ TEST(Etiquettes, LabelAndLegendLinesAreRead)
 
 TEST(Etiquettes, PlacementLettersPutTheBoxBesideItsPoint)
 {
+    const MesureEtiquettes mesure;
+    const double l = mesure.largeur(QStringLiteral("X = 1.000 m"));
+    const double h = mesure.hauteur();
+    // The sum of the characters' advances is the text's width, give or take
+    // a pixel of kerning.
     const QFontMetricsF fm(PoliceEtiquette());
-    const double l = fm.horizontalAdvance(QStringLiteral("X = 1.000 m"));
-    const double h = fm.height();
+    for (const QString& t : {QStringLiteral("X = 1.000 m"), QStringLiteral("12  \u25BD +10.250"),
+                             QStringLiteral("W : -1500 / 0 daN/m"), QStringLiteral("\u2192 résultante, couleur du niveau")})
+        EXPECT_NEAR(mesure.largeur(t), fm.horizontalAdvance(t), 1.0) << t.toStdString();
+    EXPECT_DOUBLE_EQ(h, fm.height());
     const double e = kEcartEtiquette;
     struct Cas {
         const char* placement;
@@ -175,9 +182,9 @@ TEST(Etiquettes, LegendIsPaintedInTheTopRightCornerOrNotAtAll)
                                          "COULEUR\t32768\r\nLEGENDE\t\u2192 W : vent\r\n");
     const auto commandes = LireCommandesDessin(texte);
     const QSizeF taille = TailleLegende(commandes);
-    const QFontMetricsF fm(PoliceEtiquette());
-    EXPECT_DOUBLE_EQ(taille.height(), 2 * fm.height() + 2 * kMargeLegende);
-    EXPECT_DOUBLE_EQ(taille.width(), fm.horizontalAdvance(QStringLiteral("\u2192 G : permanentes")) + 2 * kMargeLegende);
+    const MesureEtiquettes mesure;
+    EXPECT_DOUBLE_EQ(taille.height(), 2 * mesure.hauteur() + 2 * kMargeLegende);
+    EXPECT_DOUBLE_EQ(taille.width(), mesure.largeur(QStringLiteral("\u2192 G : permanentes")) + 2 * kMargeLegende);
 
     const auto couleurs = [&](QSize zone) {
         QImage image(zone, QImage::Format_RGB32);
