@@ -176,6 +176,43 @@ TEST(Etiquettes, LabelIsPaintedInThePensColourBesideItsPoint)
     EXPECT_GT(boite.left(), 50);   // right of it
 }
 
+// A label that would run into one already written is left out; labels a
+// line apart both stand.
+TEST(Etiquettes, ALabelRunningIntoAnotherIsLeftOut)
+{
+    ViewMapping vue;
+    vue.ech = 1; // one pixel per unit: y below is a count of pixels
+    vue.CtrPBxX = 0;
+    vue.CtrPBxY = 100;
+    // Pixels where blue, or red, dominates.
+    const auto compter = [&](const QString& texte, bool rouge) {
+        QImage image(200, 200, QImage::Format_RGB32);
+        QPainter painter(&image);
+        PeindreDessin(painter, texte, vue, image.size(), kBlanc);
+        painter.end();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                n += (rouge ? c.red() - std::max(c.green(), c.blue()) : c.blue() - std::max(c.red(), c.green())) > 100;
+            }
+        return n;
+    };
+    const int h = int(std::ceil(MesureEtiquettes().hauteur()));
+    // Second label 3 pixels under the first (both "GH": their tops below
+    // their points): it would cover it, and is not written.
+    const QString proches = QStringLiteral("COULEUR\t16711680\r\nETIQUETTE\tGH\t10\t0\tAAAA\r\n"
+                                           "COULEUR\t255\r\nETIQUETTE\tGH\t10\t-3\tBBBB\r\n");
+    // A line lower, it stands.
+    const QString ecartees = QStringLiteral("COULEUR\t16711680\r\nETIQUETTE\tGH\t10\t0\tAAAA\r\n"
+                                            "COULEUR\t255\r\nETIQUETTE\tGH\t10\t-%1\tBBBB\r\n")
+                                 .arg(h);
+    EXPECT_GT(compter(proches, false), 10);
+    EXPECT_EQ(compter(proches, true), 0);
+    EXPECT_GT(compter(ecartees, false), 10);
+    EXPECT_GT(compter(ecartees, true), 10);
+}
+
 TEST(Etiquettes, LegendIsPaintedInTheTopRightCornerOrNotAtAll)
 {
     const QString texte = QStringLiteral("COULEUR\t16711680\r\nLEGENDE\t\u2192 G : permanentes\r\n"
