@@ -6,8 +6,10 @@
 
 #include "drawing/ButtressDrawing.h"
 #include "drawing/DrawingCommands.h"
+#include "drawing/DrawingLabels.h"
 #include "drawing/DrawingRenderer.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -42,6 +44,17 @@ void ParSection(benchmark::State& state)
         double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// Labels are text: painting them, and fitting around them, needs the fonts of
+// a GUI application.
+void Application()
+{
+    static int argc = 1;
+    static char nom[] = "bench_drawing";
+    static char* argv[] = {nom, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication application(argc, argv);
+}
+
 // A large screen's drawing area.
 const QSize kZone(1600, 1200);
 
@@ -74,6 +87,7 @@ BENCHMARK(BM_LireCommandes)->Arg(10)->Arg(100)->Arg(1000);
 // One repaint of the whole area, as the frame does it.
 void BM_Peindre(benchmark::State& state)
 {
+    Application();
     TData data = Contrefort(int(state.range(0)));
     const DessinContrefort dessin = ConstruireDessin(data, LesDeux());
     const auto commandes = LireCommandesDessin(dessin.texte);
@@ -88,16 +102,17 @@ void BM_Peindre(benchmark::State& state)
 BENCHMARK(BM_Peindre)->Arg(10)->Arg(100)->Arg(1000);
 
 // One display: the text built from the model, read into commands, the view
-// fitted to everything drawn and the area painted.
+// fitted to everything drawn, labels and legend included, and the area painted.
 void BM_AfficherDessin(benchmark::State& state)
 {
+    Application();
     TData data = Contrefort(int(state.range(0)));
     QImage image(kZone, QImage::Format_RGB32);
     for (auto _ : state) {
         const DessinContrefort dessin = ConstruireDessin(data, LesDeux());
         const auto commandes = LireCommandesDessin(dessin.texte);
-        const ViewMapping vue
-            = AjusterVue(EtendueCommandes(commandes, dessin.etendue), kZone + QSize(0, 23), image.size());
+        const ViewMapping vue = AjusterVueCommandes(commandes, EtendueCommandes(commandes, dessin.etendue),
+                                                    kZone + QSize(0, 23), image.size());
         QPainter painter(&image);
         PeindreDessin(painter, commandes, vue, image.size(), kCouleurFondDessin);
     }

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Makes the deliverable report of the realistic example with tolvane-cli and
 # pictures its first pages (summary, drawing, note) for the README, with
-# pdftoppm (poppler-utils).
+# pdftoppm (poppler-utils); then the drawing page of the report made with the
+# line of thrust of the governing combination.
 #   scripts/rapport-captures.sh [folder]     (default: docs/captures)
 set -eu
 cd "$(dirname "$0")/.."
@@ -18,4 +19,7 @@ for n in 1 2 3; do
   cp "$travail/page-$(printf '%02d' "$n").png" "$dossier/rapport-page$n.png" 2>/dev/null ||
     cp "$travail/page-$n.png" "$dossier/rapport-page$n.png"
 done
+QT_QPA_PLATFORM=offscreen build/src/app/tolvane-cli note examples/eglise-contreforts.Tolvane \
+  --calcul "Contrefort nef C3" --ligne-de-poussee -o "$travail/poussee.pdf" || [ $? -eq 1 ]
+pdftoppm -png -r 80 -f 2 -l 2 -singlefile "$travail/poussee.pdf" "$dossier/rapport-dessin-ligne-de-poussee"
 ls -l "$dossier"/rapport-*.png

@@ -3,6 +3,7 @@
 #include "util/DecimalText.h"
 #include "drawing/ThrustLine.h"
 #include "model/LineOfThrust.h"
+#include "model/LoadCombinations.h"
 #include "util/TextFields.h"
 
 #include <QStringList>
@@ -37,6 +38,15 @@ public:
         nombre(y2);
         texte_.append(kCrLf);
     }
+    // A label beside (x, y) (DrawingLabels.h).
+    void etiquette(QLatin1String placement, double x, double y, const QString& texte)
+    {
+        texte_.append(QLatin1String("ETIQUETTE\t")).append(placement).append(u'\t');
+        nombre(x);
+        texte_.append(u'\t');
+        nombre(y);
+        texte_.append(u'\t').append(texte).append(kCrLf);
+    }
     void reserver(qsizetype caracteres) { texte_.reserve(caracteres); }
     const QString& texte() const { return texte_; }
 
@@ -58,29 +68,95 @@ double echelle(double hauteur, double maximum, double k)
     return std::isfinite(s) && s > 0 ? s : 0.0;
 }
 
+QString ligneCouleur(std::uint32_t c) { return QStringLiteral("COULEUR\t") + QString::number(c); }
+
+// Where the drawing reaches, load arrows included, in drawing units.
+struct Emprise {
+    double xmin = 0;
+    double xmax = 0;
+    double ymin = 0;
+    double ymax = 0;
+
+    void inclure(double x, double y)
+    {
+        if (!std::isfinite(x) || !std::isfinite(y))
+            return;
+        xmin = std::min(xmin, x);
+        xmax = std::max(xmax, x);
+        ymin = std::min(ymin, y);
+        ymax = std::max(ymax, y);
+    }
+};
+
+// A number for a label: "-0" is written "0".
+QString nombreEtiquette(double v, int decimales)
+{
+    QString t;
+    AjouterDecimales(t, std::isfinite(v) ? v : 0.0, decimales);
+    if (t.startsWith(u'-') && std::all_of(t.cbegin() + 1, t.cend(), [](QChar c) { return c == u'0' || c == u'.'; }))
+        t.remove(0, 1);
+    return t;
+}
+
 class Redacteur {
 public:
-    explicit Redacteur(Texte& texte) : texte_(texte) {}
+    Redacteur(Texte& texte, Emprise& emprise) : texte_(texte), emprise_(emprise) {}
 
     void ligne(QLatin1String texte) { texte_.ligne(texte); }
     void ligne(const QString& texte) { texte_.ligne(texte); }
     void point(double x, double y) { texte_.point(x, y); }
+    void couleur(std::uint32_t c)
+    {
+        // The lines of the colours a drawing uses over and over, written once.
+        static const QString familles[] = {ligneCouleur(CouleurFamille(FamilleCharge::G)),
+                                           ligneCouleur(CouleurFamille(FamilleCharge::S)),
+                                           ligneCouleur(CouleurFamille(FamilleCharge::W)),
+                                           ligneCouleur(CouleurFamille(FamilleCharge::Q)),
+                                           ligneCouleur(CouleurResultante(0)), ligneCouleur(CouleurResultante(1)),
+                                           ligneCouleur(CouleurResultante(2))};
+        static const std::uint32_t valeurs[] = {CouleurFamille(FamilleCharge::G), CouleurFamille(FamilleCharge::S),
+                                                CouleurFamille(FamilleCharge::W), CouleurFamille(FamilleCharge::Q),
+                                                CouleurResultante(0), CouleurResultante(1), CouleurResultante(2)};
+        for (std::size_t i = 0; i < std::size(valeurs); ++i)
+            if (valeurs[i] == c) {
+                texte_.ligne(familles[i]);
+                return;
+            }
+        texte_.ligne(ligneCouleur(c));
+    }
 
     // The arrow of load v applied at (xa, za): from its tail to the point of
-    // application, along the load. A zero vector draws nothing.
-    void fleche(const TV2R& v, double xa, double za, double s)
+    // application, along the load. A zero vector draws nothing; false then.
+    bool fleche(const TV2R& v, double xa, double za, double s)
     {
         if (v[0] == 0 && v[1] == 0)
-            return;
+            return false;
         const double xq = xa - v[0] * s;
         const double zq = za - v[1] * s;
         if (!fini(xq, zq, xa, za))
-            return;
+            return false;
         texte_.fleche(xq, zq, xa, za);
+        emprise_.inclure(xq, zq);
+        emprise_.inclure(xa, za);
+        return true;
+    }
+
+    // The value of load v at the tail of its arrow, beginning there and
+    // running to the right: above the tail of a weight, below the tail of an
+    // upward or mostly horizontal load, so that the values of the loads of
+    // one point part. No value reaches left of the arrows, where the level
+    // marks stand.
+    void valeur(const TV2R& v, double xa, double za, double s, const QString& texte)
+    {
+        const double xq = xa - v[0] * s;
+        const double zq = za - v[1] * s;
+        const bool dessus = v[1] < 0 && std::abs(v[1]) >= std::abs(v[0]);
+        texte_.etiquette(dessus ? QLatin1String("GB") : QLatin1String("GH"), xq, zq, texte);
     }
 
 private:
     Texte& texte_;
+    Emprise& emprise_;
 };
 
 // The distributed load intensities drawn, family by family: G, W, Q.
@@ -138,16 +214,89 @@ double FacteurEchelleCharges(int position)
     return p >= 0 ? 1 + p / 20 : 1 / (1 - p / 20);
 }
 
+std::uint32_t CouleurFamille(FamilleCharge famille)
+{
+    switch (famille) {
+    case FamilleCharge::G:
+        return 16711680; // #0000FF
+    case FamilleCharge::S:
+        return 12619776; // #0090C0
+    case FamilleCharge::W:
+        return 32768; // #008000
+    case FamilleCharge::Q:
+        return 13369548; // #CC00CC
+    }
+    return 0;
+}
+
+QString LettreFamille(FamilleCharge famille)
+{
+    static const QString lettres[] = {QStringLiteral("G"), QStringLiteral("S"), QStringLiteral("W"),
+                                      QStringLiteral("Q")};
+    return lettres[static_cast<int>(famille)];
+}
+
+QString NomFamille(FamilleCharge famille)
+{
+    static const QString noms[] = {QStringLiteral("permanentes"), QStringLiteral("neige"), QStringLiteral("vent"),
+                                   QStringLiteral("exploitation")};
+    return noms[static_cast<int>(famille)];
+}
+
+// The texts are put together piece by piece: a drawing writes several of
+// them per section, and a formatted argument costs more than the rest of it.
+QString TexteCote(double niveau)
+{
+    QString n = nombreEtiquette(niveau, 3);
+    if (!n.startsWith(u'-'))
+        n.prepend(u'+');
+    return n;
+}
+
+QString TexteLongueurSection(double longueur)
+{
+    QString t;
+    t.reserve(16);
+    t.append(QLatin1String("X = ")).append(nombreEtiquette(longueur, 3)).append(QLatin1String(" m"));
+    return t;
+}
+
+QString TexteCharge(FamilleCharge famille, const TV2R& charge, bool repartie)
+{
+    QString t;
+    t.reserve(32);
+    t.append(LettreFamille(famille)).append(QLatin1String(" : ")).append(nombreEtiquette(charge[0], 0));
+    t.append(QLatin1String(" / ")).append(nombreEtiquette(charge[1], 0));
+    t.append(repartie ? QLatin1String(" daN/m") : QLatin1String(" daN"));
+    return t;
+}
+
+double LongueurEchelleGraphique(double dimension)
+{
+    const double cible = dimension / 4;
+    if (!std::isfinite(cible) || !(cible > 0))
+        return 1;
+    const double puissance = std::pow(10.0, std::floor(std::log10(cible)));
+    for (const double m : {5.0, 2.0, 1.0})
+        if (m * puissance <= cible * (1 + 1e-12))
+            return m * puissance;
+    return puissance;
+}
+
+QString TexteEchelleGraphique(double longueur)
+{
+    const int decimales = std::clamp(int(-std::floor(std::log10(longueur) + 1e-9)), 0, 12);
+    return nombreEtiquette(longueur, decimales) + QStringLiteral(" m");
+}
+
 DessinContrefort ConstruireDessin(TData& data, const OptionsDessin& options)
 {
     const bool resultats = options.resultatsAffiches();
     const bool charges = options.chargesAffichables();
     const bool ponctuelles = charges && options.ponctuelles;
     const bool reparties = charges && options.reparties;
-    const bool G = charges && options.permanentes;
-    const bool S = charges && options.neige;
-    const bool W = charges && options.vent;
-    const bool Q = charges && options.exploitation;
+    const bool montree[] = {charges && options.permanentes, charges && options.neige, charges && options.vent,
+                            charges && options.exploitation};
     const double k = FacteurEchelleCharges(options.echelleCharges);
 
     if (data.Sections.isEmpty())
@@ -166,24 +315,37 @@ DessinContrefort ConstruireDessin(TData& data, const OptionsDessin& options)
     Texte contour;
     Texte interieur;
     Texte exterieur;
+    Texte cotes;
     Texte chargesTexte;
+    Texte resultantes;
+    Texte cartouche;
     contour.reserver(40 + 36 * n);
     interieur.reserver(8 + 18 * n);
     exterieur.reserver(8 + 18 * n);
+    cotes.reserver(60 + 120 * n);
     chargesTexte.reserver(300 * n);
     contour.ligne(QLatin1String("REPERE\t255"));
     contour.ligne(QLatin1String("COULEUR\t0"));
     interieur.ligne(QLatin1String("LIGNE"));
     exterieur.ligne(QLatin1String("LIGNE"));
-    Redacteur ecrire(chargesTexte);
-    // The resultants are painted after every load, so that no load arrow
-    // hides a failing resultant.
-    Texte resultantesTexte;
-    resultantesTexte.reserver(resultats ? 60 * n : 0);
-    Redacteur ecrireResultante(resultantesTexte);
     DessinContrefort dessin;
     dessin.etendue = {sections.first().se_posisec, sections.first().se_niveau,
                       sections.first().se_posisec + sections.first().se_htrsec, sections.last().se_niveau};
+    Emprise emprise{dessin.etendue.xmin, dessin.etendue.xmax, dessin.etendue.ymin, dessin.etendue.ymax};
+    Redacteur ecrire(chargesTexte, emprise);
+    Redacteur ecrireResultante(resultantes, emprise);
+
+    struct Famille {
+        FamilleCharge famille;
+        TV2R (*ponctuelle)(const TSection&);
+        TV2R (*repartie)(const TSection&); // none for snow
+    };
+    static const Famille familles[] = {
+        {FamilleCharge::G, [](const TSection& s) { return s.se_chargePG; }, repartieG},
+        {FamilleCharge::S, [](const TSection& s) { return s.se_chargePS; }, nullptr},
+        {FamilleCharge::W, [](const TSection& s) { return s.se_chargePW; }, repartieW},
+        {FamilleCharge::Q, [](const TSection& s) { return s.se_chargePQ; }, repartieQ},
+    };
 
     for (qsizetype i = 0; i < n; ++i) {
         const TSection& s = sections[i];
@@ -197,21 +359,21 @@ DessinContrefort ConstruireDessin(TData& data, const OptionsDessin& options)
         exterieur.point(xo, z);
         dessin.etendue.xmin = std::min(dessin.etendue.xmin, xi);
         dessin.etendue.xmax = std::max(dessin.etendue.xmax, xo);
+        emprise.inclure(xi, z);
+        emprise.inclure(xo, z);
 
-        ecrire.ligne(QLatin1String("COULEUR\t16711680"));
         const double xa = s.se_posicharge;
         if (ponctuelles) {
             ecrire.ligne(QLatin1String("EPTRAIT\t2"));
-            if (sc > 0) {
-                if (G)
-                    ecrire.fleche(s.se_chargePG, xa, z, sc);
-                if (S)
-                    ecrire.fleche(s.se_chargePS, xa, z, sc);
-                if (W)
-                    ecrire.fleche(s.se_chargePW, xa, z, sc);
-                if (Q)
-                    ecrire.fleche(s.se_chargePQ, xa, z, sc);
-            }
+            if (sc > 0)
+                for (const Famille& f : familles) {
+                    const TV2R v = f.ponctuelle(s);
+                    if (!montree[static_cast<int>(f.famille)] || (v[0] == 0 && v[1] == 0))
+                        continue;
+                    ecrire.couleur(CouleurFamille(f.famille));
+                    if (ecrire.fleche(v, xa, z, sc))
+                        ecrire.valeur(v, xa, z, sc, TexteCharge(f.famille, v, false));
+                }
         }
         // The top section is the last one of the list, whether or not a
         // calculation has marked it yet: there is no section above it.
@@ -219,29 +381,31 @@ DessinContrefort ConstruireDessin(TData& data, const OptionsDessin& options)
         if (reparties && !sommet) {
             ecrire.ligne(QLatin1String("EPTRAIT\t1"));
             const TSection& t = sections[i + 1];
-            const auto famille = [&](bool montree, TV2R (*intensite)(const TSection&)) {
-                if (!montree || sc <= 0)
-                    return;
-                const TV2R ici = intensite(s);
-                const TV2R dessus = intensite(t);
-                ecrire.fleche(ici, xa, z, sc);
+            for (const Famille& f : familles) {
+                if (!f.repartie || !montree[static_cast<int>(f.famille)] || sc <= 0)
+                    continue;
+                const TV2R ici = f.repartie(s);
+                const TV2R dessus = f.repartie(t);
+                ecrire.couleur(CouleurFamille(f.famille));
+                if (ecrire.fleche(ici, xa, z, sc))
+                    ecrire.valeur(ici, xa, z, sc, TexteCharge(f.famille, ici, true));
                 const double x1 = xa - ici[0] * sc;
                 const double z1 = z - ici[1] * sc;
                 const double x2 = t.se_posicharge - dessus[0] * sc;
                 const double z2 = t.se_niveau - dessus[1] * sc;
                 if (!fini(x1, z1, x2, z2))
-                    return;
+                    continue;
                 ecrire.ligne(QLatin1String("LIGNE"));
                 ecrire.point(x1, z1);
                 ecrire.point(x2, z2);
-            };
-            famille(G, repartieG);
-            famille(W, repartieW);
-            famille(Q, repartieQ);
+                emprise.inclure(x1, z1);
+                emprise.inclure(x2, z2);
+            }
         }
+        // The resultants come after every load: a load arrow never hides one.
         if (resultats) {
             const int niveau = std::max(s.se_maxExc.mx_statut, s.se_maxAng.mx_statut);
-            ecrireResultante.ligne(QStringLiteral("COULEUR\t") + QString::number(CouleurResultante(niveau)));
+            ecrireResultante.couleur(CouleurResultante(niveau));
             ecrireResultante.ligne(QLatin1String("EPTRAIT\t2"));
             if (se > 0) {
                 const TV3R& t = s.se_maxExc.mx_torsPondere;
@@ -250,18 +414,91 @@ DessinContrefort ConstruireDessin(TData& data, const OptionsDessin& options)
         }
     }
 
+    // Distances beside the drawing: a twentieth of its larger dimension.
+    const double dimension = std::max(sections.last().se_niveau - sections.first().se_niveau,
+                                      dessin.etendue.xmax - dessin.etendue.xmin);
+    const double ecart = std::isfinite(dimension) && dimension > 0 ? dimension / 20 : 0.05;
+
+    // Level marks: a grey line from each level out to the left of everything
+    // drawn, the section's number and level there; its length beside its outer face.
+    const double xCote = emprise.xmin - ecart;
+    cotes.ligne(QStringLiteral("COULEUR\t") + QString::number(kCouleurRappels));
+    cotes.ligne(QLatin1String("EPTRAIT\t1"));
+    for (qsizetype i = 0; i < n; ++i) {
+        const TSection& s = sections[i];
+        cotes.ligne(QLatin1String("LIGNE"));
+        cotes.point(xCote, s.se_niveau);
+        cotes.point(std::min(s.se_posisec, s.se_posisec + s.se_htrsec), s.se_niveau);
+    }
+    cotes.ligne(QLatin1String("COULEUR\t0"));
+    for (qsizetype i = 0; i < n; ++i) {
+        const TSection& s = sections[i];
+        cotes.etiquette(QLatin1String("DM"), xCote, s.se_niveau,
+                        QString::number(i + 1) + QStringLiteral("  \u25BD ") + TexteCote(s.se_niveau));
+        cotes.etiquette(QLatin1String("GM"), std::max(s.se_posisec, s.se_posisec + s.se_htrsec), s.se_niveau,
+                        TexteLongueurSection(s.se_htrsec));
+    }
+
+    // The scale bar under everything, from the left of the sections: its
+    // length in drawing units is the length its label states.
+    const double L = LongueurEchelleGraphique(dimension);
+    const double x0 = dessin.etendue.xmin;
+    const double yBarre = emprise.ymin - 1.5 * ecart;
+    const double tic = L / 10;
+    cartouche.ligne(QLatin1String("COULEUR\t0"));
+    cartouche.ligne(QLatin1String("EPTRAIT\t2"));
+    cartouche.ligne(QLatin1String("LIGNE"));
+    cartouche.point(x0, yBarre);
+    cartouche.point(x0 + L, yBarre);
+    cartouche.ligne(QLatin1String("EPTRAIT\t1"));
+    for (const double x : {x0, x0 + L / 2, x0 + L}) {
+        cartouche.ligne(QLatin1String("LIGNE"));
+        cartouche.point(x, yBarre);
+        cartouche.point(x, yBarre + tic);
+    }
+    cartouche.etiquette(QLatin1String("CH"), x0, yBarre, QStringLiteral("0"));
+    cartouche.etiquette(QLatin1String("CH"), x0 + L, yBarre, TexteEchelleGraphique(L));
+
+    // The legend, in the corner of the area.
+    const auto legende = [&](std::uint32_t couleur, const QString& texte) {
+        cartouche.ligne(QStringLiteral("COULEUR\t") + QString::number(couleur));
+        cartouche.ligne(QStringLiteral("LEGENDE\t") + texte);
+    };
+    // Short lines: the legend must leave the drawing most of a screen's width.
+    legende(0, QStringLiteral("n  \u25BD cote : section n, niveau (m)"));
+    legende(0, QStringLiteral("X : longueur de la section (m)"));
+    if (ponctuelles || reparties) {
+        for (const FamilleCharge f : kFamillesCharges)
+            if (montree[static_cast<int>(f)])
+                legende(CouleurFamille(f), QStringLiteral("\u2192 %1 : %2").arg(LettreFamille(f), NomFamille(f)));
+        legende(0, QStringLiteral("charges H / V : daN, daN/m"));
+    }
+    if (resultats)
+        legende(0, QStringLiteral("\u2192 résultante, couleur du niveau"));
+
     QStringList poussee;
-    if (options.lignePoussee)
-        poussee = CommandesLignePoussee(data, options.combinaisonPoussee >= 0 ? options.combinaisonPoussee
-                                                                              : CombinaisonLignePousseeParDefaut(data));
+    if (options.lignePoussee) {
+        const int combinaison = options.combinaisonPoussee >= 0 ? options.combinaisonPoussee
+                                                                : CombinaisonLignePousseeParDefaut(data);
+        legende(kCouleurTiersCentral, QStringLiteral("\u2014 tiers central"));
+        if (combinaison >= 0 && combinaison < int(LibellesCombinaisons().size())) {
+            legende(kCouleurLignePoussee, options.combinaisonPoussee >= 0
+                                              ? QStringLiteral("\u2014 ligne de poussée :")
+                                              : QStringLiteral("\u2014 ligne de poussée (déterminante) :"));
+            legende(kCouleurLignePoussee, QStringLiteral("    ") + LibellesCombinaisons()[combinaison]);
+        }
+        poussee = CommandesLignePoussee(data, combinaison);
+    }
+
     qsizetype taillePoussee = 0;
     for (const QString& ligne : poussee)
         taillePoussee += ligne.size() + 2;
     dessin.texte.reserve(contour.texte().size() + interieur.texte().size() + exterieur.texte().size()
-                         + chargesTexte.texte().size() + resultantesTexte.texte().size() + taillePoussee);
+                         + cotes.texte().size() + chargesTexte.texte().size() + resultantes.texte().size()
+                         + cartouche.texte().size() + taillePoussee);
     dessin.texte.append(contour.texte()).append(interieur.texte()).append(exterieur.texte());
-    dessin.texte.append(chargesTexte.texte());
-    dessin.texte.append(resultantesTexte.texte());
+    dessin.texte.append(cotes.texte()).append(chargesTexte.texte()).append(resultantes.texte());
+    dessin.texte.append(cartouche.texte());
     for (const QString& ligne : poussee)
         dessin.texte.append(ligne).append(kCrLf);
     return dessin;

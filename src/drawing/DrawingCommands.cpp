@@ -143,6 +143,16 @@ InstructionDessin lireLigne(QStringView ligne)
     } else if (motCle(ligne, u"REPERE", apres)) {
         c.genre = InstructionDessin::Genre::Repere;
         c.entier = Champs(apres).entier();
+    } else if (motCle(ligne, u"ETIQUETTE", apres)) {
+        c.genre = InstructionDessin::Genre::Etiquette;
+        Champs champs(apres);
+        c.style = champs.suivant().toString();
+        c.x1 = champs.reel();
+        c.y1 = champs.reel();
+        c.texte = champs.reste().toString();
+    } else if (motCle(ligne, u"LEGENDE", apres)) {
+        c.genre = InstructionDessin::Genre::Legende;
+        c.texte = apres.toString();
     } else if (motCle(ligne, u"FLECHE", apres)) {
         c.genre = InstructionDessin::Genre::Fleche;
         Champs champs(apres);
@@ -200,6 +210,7 @@ EtendueDessin EtendueCommandes(const std::vector<InstructionDessin>& commandes, 
         switch (c.genre) {
         case InstructionDessin::Genre::Point:
         case InstructionDessin::Genre::Texte:
+        case InstructionDessin::Genre::Etiquette:
             inclure(c.x1, c.y1);
             break;
         case InstructionDessin::Genre::Fleche:

@@ -1,7 +1,10 @@
 #include "drawing/DrawingRenderer.h"
 
+#include "drawing/DrawingLabels.h"
+
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLineF>
 #include <QPaintEngine>
@@ -13,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -22,6 +26,8 @@ constexpr double kMarge = 2000;
 constexpr std::int32_t kEpaisseurMax = 1000;
 constexpr std::int32_t kHauteurPoliceMax = 2000;
 constexpr int kHauteurPoliceDefaut = 12;
+// Height of the bands of rows the labels' places are sorted into.
+constexpr double kBandeEtiquettes = 16;
 // Segments handed to the painter at once, at most.
 constexpr std::size_t kLotMax = 16;
 // The widest pen, and the longest side of a segment, whose pixels are kept
@@ -192,6 +198,7 @@ public:
         for (const InstructionDessin& c : commandes)
             executer(c);
         envoyer();
+        peindreLegende(commandes);
         p_.restore();
     }
 
@@ -222,6 +229,12 @@ private:
         case G::Texte:
             texte(c);
             break;
+        case G::Etiquette:
+            etiquette(c);
+            break;
+        case G::Legende:
+            legende_.push_back({c.texte, couleur_});
+            break;
         case G::Point: {
             const QPointF pixel = vue_.versPixel(c.x1, c.y1);
             if (!leve_)
@@ -249,6 +262,7 @@ private:
         p_.setPen(stylo_);
         styloPose_ = true;
         sansStylo_ = false;
+        styloTextePose_ = false;
     }
 
     // A new colour or width. On an image the pen is given when segments are
@@ -348,6 +362,7 @@ private:
             p_.setPen(Qt::NoPen);
             sansStylo_ = true;
             styloPose_ = false;
+            styloTextePose_ = false;
         }
         if (!brossePosee_ || couleurBrosse_ != couleurRectangles_) {
             p_.setBrush(QBrush(couleurRectangles_, Qt::SolidPattern));
@@ -483,6 +498,7 @@ private:
             police_.setPixelSize(kHauteurPoliceDefaut);
         }
         p_.setFont(police_);
+        policeEtiquettePosee_ = false;
         const QFontMetrics fm(police_, p_.device());
         const QPointF coin = vue_.versPixel(c.x1, c.y1);
         const QRectF boite(coin, QSizeF(fm.horizontalAdvance(c.texte), fm.height()));
@@ -496,6 +512,106 @@ private:
         p_.restore();
     }
 
+    // A label beside its point, in the pen's colour. Its box is not filled:
+    // a label hides no line of the drawing. One that would run into a label
+    // already written is left out (CoeurEtiquette).
+    void etiquette(const InstructionDessin& c)
+    {
+        if (c.texte.isEmpty())
+            return;
+        if (!mesureEtiquette_)
+            mesureEtiquette_.emplace();
+        const QPointF point = vue_.versPixel(c.x1, c.y1);
+        // Where many labels crowd, most are turned away before their text is
+        // measured: the column of their box nearest their point is taken.
+        if (croiseEtiquette(CoeurEtiquette(BoiteEtiquette(c, *mesureEtiquette_, 1).translated(point))))
+            return;
+        const QRectF boite = BoiteEtiquette(c, *mesureEtiquette_).translated(point);
+        if (!boite.intersects(QRectF(QPointF(0, 0), QSizeF(zone_))))
+            return;
+        if (!retenirEtiquette(CoeurEtiquette(boite)))
+            return;
+        ecrireEtiquette(boite.topLeft(), c.texte, couleur_);
+    }
+
+    // Whether a place runs into a label already kept.
+    bool croiseEtiquette(const QRectF& coeur) const
+    {
+        if (bandes_.empty())
+            return false;
+        const int derniere = int(bandes_.size()) - 1;
+        const int b0 = std::clamp(int(std::floor(coeur.top() / kBandeEtiquettes)), 0, derniere);
+        const int b1 = std::clamp(int(std::floor(coeur.bottom() / kBandeEtiquettes)), 0, derniere);
+        for (int b = b0; b <= b1; ++b)
+            for (const QRectF& r : bandes_[std::size_t(b)])
+                if (r.intersects(coeur))
+                    return true;
+        return false;
+    }
+
+    // Keeps the place of a label to be written; false when it runs into one
+    // already kept. The places are sorted into bands of rows, so that a label
+    // is only compared with those of its own rows.
+    bool retenirEtiquette(const QRectF& coeur)
+    {
+        const int derniere = std::max(0, zone_.height()) / int(kBandeEtiquettes);
+        if (bandes_.size() < std::size_t(derniere) + 1)
+            bandes_.resize(std::size_t(derniere) + 1);
+        if (croiseEtiquette(coeur))
+            return false;
+        const int b0 = std::clamp(int(std::floor(coeur.top() / kBandeEtiquettes)), 0, derniere);
+        const int b1 = std::clamp(int(std::floor(coeur.bottom() / kBandeEtiquettes)), 0, derniere);
+        for (int b = b0; b <= b1; ++b)
+            bandes_[std::size_t(b)].push_back(coeur);
+        return true;
+    }
+
+    void ecrireEtiquette(QPointF coin, const QString& texte, const QColor& couleur)
+    {
+        if (!policeEtiquette_)
+            policeEtiquette_ = PoliceEtiquette();
+        if (!mesureEtiquette_)
+            mesureEtiquette_.emplace();
+        // The painter is given the labels' font and colour only when it holds
+        // others; the lines' pen is given back when a line comes (appliquerStylo).
+        if (!policeEtiquettePosee_) {
+            p_.setFont(*policeEtiquette_);
+            policeEtiquettePosee_ = true;
+        }
+        if (!styloTextePose_ || couleurTexte_ != couleur) {
+            p_.setPen(QPen(couleur));
+            couleurTexte_ = couleur;
+            styloTextePose_ = true;
+            styloPose_ = false;
+            sansStylo_ = false;
+        }
+        p_.drawText(QPointF(coin.x(), coin.y() + mesureEtiquette_->ascent()), texte);
+    }
+
+    // The legend's box in the top right corner, over whatever is there.
+    void peindreLegende(const std::vector<InstructionDessin>& commandes)
+    {
+        if (legende_.empty())
+            return;
+        const QRectF cadre = CadreLegende(TailleLegende(commandes), zone_);
+        if (cadre.isEmpty())
+            return;
+        p_.save();
+        p_.fillRect(cadre, fond_);
+        p_.setPen(QPen(QColor(128, 128, 128), 1));
+        p_.setBrush(Qt::NoBrush);
+        p_.drawRect(cadre);
+        p_.restore();
+        if (!mesureEtiquette_)
+            mesureEtiquette_.emplace();
+        const double h = mesureEtiquette_->hauteur();
+        QPointF coin = cadre.topLeft() + QPointF(kMargeLegende, kMargeLegende);
+        for (const auto& [texte, couleur] : legende_) {
+            ecrireEtiquette(coin, texte, couleur);
+            coin.ry() += h;
+        }
+    }
+
     QPainter& p_;
     const ViewMapping& vue_;
     QSize zone_;
@@ -506,6 +622,13 @@ private:
     bool leve_ = true;
     QPointF position_;
     QFont police_;
+    std::optional<QFont> policeEtiquette_; // once a label comes
+    std::optional<MesureEtiquettes> mesureEtiquette_;
+    bool policeEtiquettePosee_ = false; // whether the painter holds the labels' font
+    bool styloTextePose_ = false;       // whether it holds the pen of couleurTexte_
+    QColor couleurTexte_;
+    std::vector<std::vector<QRectF>> bandes_; // places of the labels written, by bands of rows
+    std::vector<std::pair<QString, QColor>> legende_; // its lines and their colours
     const bool regrouper_ = p_.paintEngine() && p_.paintEngine()->type() == QPaintEngine::Raster;
     std::vector<QLineF> lot_; // segments not yet handed to the painter
     const std::optional<QRectF> visible_ = image();
@@ -544,5 +667,6 @@ void PeindreDessin(QPainter& painter, const QString& txtra, const ViewMapping& v
 void PeindreDessinAjuste(QPainter& painter, const QString& txtra, const EtendueDessin& etendue, QSize zone,
                          std::uint32_t clrFond)
 {
-    PeindreDessin(painter, txtra, AjusterVue(etendue, zone, zone), zone, clrFond);
+    const std::vector<InstructionDessin> commandes = LireCommandesDessin(txtra);
+    PeindreDessin(painter, commandes, AjusterVueCommandes(commandes, etendue, zone, zone), zone, clrFond);
 }

@@ -25,6 +25,7 @@ void PeindreDessin(QPainter& painter, const QString& txtra, const ViewMapping& v
                    std::uint32_t clrFond);
 
 // The whole drawing fitted to an area of the given size, as an export does it:
-// the frame is the area itself (no button bar).
+// the frame is the area itself (no button bar), its labels included
+// (AjusterVueCommandes).
 void PeindreDessinAjuste(QPainter& painter, const QString& txtra, const EtendueDessin& etendue, QSize zone,
                          std::uint32_t clrFond);

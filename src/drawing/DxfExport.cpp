@@ -2,7 +2,6 @@
 
 #include "model/LineOfThrust.h"
 #include "util/AtomicFile.h"
-#include "util/DecimalText.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -26,13 +25,6 @@ constexpr int kGris = 8;
 constexpr int kParCalque = 256;
 
 std::string Texte(const QString& s) { return s.toStdString(); }
-
-QString Nombre(double v, int decimales)
-{
-    QString t;
-    AjouterDecimales(t, std::isfinite(v) ? v : 0.0, decimales);
-    return t;
-}
 
 class Ecrivain {
 public:
@@ -189,8 +181,8 @@ void EcrireEntites(Ecrivain& e, const TData& data, const OptionsDessin& options,
         e.texte("SECTIONS", std::max(xi, xo) + h, z + h / 2, h, QString::number(i + 1));
         // Level mark on the left, the section's length above its line.
         e.ligne("COTES", xCotes, z, xCotes + 2 * h, z);
-        e.texte("COTES", xCotes - h / 2, z + h / 4, h, (z >= 0 ? QStringLiteral("+") : QString()) + Nombre(z, 3), true);
-        e.texte("COTES", (xi + xo) / 2, z + h / 3, h * 0.8, QStringLiteral("X = %1 m").arg(Nombre(s.se_htrsec, 3)));
+        e.texte("COTES", xCotes - h / 2, z + h / 4, h, TexteCote(z), true);
+        e.texte("COTES", (xi + xo) / 2, z + h / 3, h * 0.8, TexteLongueurSection(s.se_htrsec));
         const double xc = xi + s.se_htrsec / 2;
         tiersInterieur.emplace_back(xc - s.se_htrsec / 6, z);
         tiersExterieur.emplace_back(xc + s.se_htrsec / 6, z);
@@ -201,15 +193,16 @@ void EcrireEntites(Ecrivain& e, const TData& data, const OptionsDessin& options,
     // Point loads, at the drawing's scale, with their values.
     const double sc = data.EchCharges;
     if (options.chargesAffichables() && options.ponctuelles && sc > 0) {
+        // The families' colours of the screen and the report (CouleurFamille).
         const struct {
             bool montree;
             TV2R TSection::*charge;
             int couleur;
-            const char* nom;
-        } familles[] = {{options.permanentes, &TSection::se_chargePG, kBleu, "G"},
-                        {options.neige, &TSection::se_chargePS, kCyan, "S"},
-                        {options.vent, &TSection::se_chargePW, kVert, "W"},
-                        {options.exploitation, &TSection::se_chargePQ, kMagenta, "Q"}};
+            FamilleCharge famille;
+        } familles[] = {{options.permanentes, &TSection::se_chargePG, kBleu, FamilleCharge::G},
+                        {options.neige, &TSection::se_chargePS, kCyan, FamilleCharge::S},
+                        {options.vent, &TSection::se_chargePW, kVert, FamilleCharge::W},
+                        {options.exploitation, &TSection::se_chargePQ, kMagenta, FamilleCharge::Q}};
         for (const TSection& s : sections) {
             int rang = 0;
             for (const auto& f : familles) {
@@ -221,8 +214,7 @@ void EcrireEntites(Ecrivain& e, const TData& data, const OptionsDessin& options,
                 const double xq = xa - v[0] * sc;
                 const double zq = za - v[1] * sc;
                 e.fleche("CHARGES", xq, zq, xa, za, h / 2, f.couleur);
-                e.texte("CHARGES", xq + h / 2, zq + h * (0.3 + 1.2 * rang), h * 0.8,
-                        QStringLiteral("%1 : %2 / %3 daN").arg(QLatin1String(f.nom), Nombre(v[0], 0), Nombre(v[1], 0)),
+                e.texte("CHARGES", xq + h / 2, zq + h * (0.3 + 1.2 * rang), h * 0.8, TexteCharge(f.famille, v, false),
                         false, f.couleur);
                 ++rang;
             }

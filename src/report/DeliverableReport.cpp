@@ -220,7 +220,8 @@ private:
     {
         Titre(mise, QStringLiteral("Dessin du contrefort : données et résultats"), 12);
         const QFont policeLegende = Police(8, false);
-        const double hauteurLegende = Hauteur(policeLegende) * 1.6;
+        // Room for two lines of explanation under the frame.
+        const double hauteurLegende = Hauteur(policeLegende) * 2.9;
         const QRectF zone(0, mise.Position(), mise.Largeur(), mise.HauteurUtile() - mise.Position() - hauteurLegende);
         if (zone.height() <= 0)
             return;
@@ -228,25 +229,33 @@ private:
         OptionsDessin options = e_.optionsDessin;
         options.affichage = OptionsDessin::Affichage::LesDeux;
         const DessinContrefort dessin = ConstruireDessin(donnees, options);
-        // The drawing's pens and texts are sized in screen pixels.
+        // The drawing stands inside its frame with a margin of 4 mm all round,
+        // fitted with its labels, legend and scale bar; its pens and texts
+        // are sized in screen pixels.
         const double k = page_.logicalDpiX() / 96.0;
-        const QSize taille(qMax(1, int(zone.width() / k)), qMax(1, int(zone.height() / k)));
-        painter_.save();
-        painter_.setClipRect(zone);
-        painter_.translate(zone.topLeft());
-        painter_.scale(k, k);
-        PeindreDessinAjuste(painter_, dessin.texte, EtendueCommandes(LireCommandesDessin(dessin.texte), dessin.etendue),
-                            taille, kCouleurFondDessin);
-        painter_.restore();
+        const double marge = 4 * page_.logicalDpiX() / 25.4;
+        const QRectF interieur = zone.adjusted(marge, marge, -marge, -marge);
+        if (interieur.width() > 0 && interieur.height() > 0) {
+            const QSize taille(qMax(1, int(interieur.width() / k)), qMax(1, int(interieur.height() / k)));
+            painter_.save();
+            painter_.setClipRect(interieur);
+            painter_.translate(interieur.topLeft());
+            painter_.scale(k, k);
+            PeindreDessinAjuste(painter_, dessin.texte,
+                                EtendueCommandes(LireCommandesDessin(dessin.texte), dessin.etendue), taille,
+                                kCouleurFondDessin);
+            painter_.restore();
+        }
         painter_.setPen(QPen(Qt::black, k));
         painter_.setBrush(Qt::NoBrush);
         painter_.drawRect(zone);
-        mise.Sauter(zone.height() + hauteurLegende * 0.3);
+        mise.Sauter(zone.height() + Hauteur(policeLegende) * 0.3);
         // What the colours say, for a reader of the printed page.
-        Ligne(mise,
-              QStringLiteral("Axes en rouge, charges en bleu ; résultantes des combinaisons retenues à la couleur "
-                             "de leur niveau : vert satisfaisant, orange acceptable, rose non conforme."),
-              policeLegende);
+        Paragraphe(mise,
+                   QStringLiteral("Axes en rouge ; chaque famille de charges à sa couleur, valeurs en daN (légende sur "
+                                  "le dessin) ; résultantes des combinaisons retenues à la couleur de leur niveau : "
+                                  "vert satisfaisant, orange acceptable, rose non conforme."),
+                   policeLegende);
     }
 
     void Pied(QPainter& p, int numero) const

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include "CliRun.h"
+#include "drawing/WorkedExampleDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -86,12 +87,9 @@ TEST_F(DocumentDessin, CommandesPrintsTheCommandTextOfTheDrawing)
                                {QStringLiteral("--sans-ponctuelles"), QStringLiteral("--sans-reparties"),
                                 QStringLiteral("--commandes")});
     EXPECT_EQ(e.status, 0) << e.err.toStdString();
-    EXPECT_EQ(e.out, QByteArray("REPERE\t255\r\nCOULEUR\t0\r\n"
-                                "LIGNE\r\n0.000\t0.000\r\n1.000\t0.000\r\n"
-                                "LIGNE\r\n0.000\t3.000\r\n0.600\t3.000\r\n"
-                                "LIGNE\r\n0.000\t0.000\r\n0.000\t3.000\r\n"
-                                "LIGNE\r\n1.000\t0.000\r\n0.600\t3.000\r\n"
-                                "COULEUR\t16711680\r\nCOULEUR\t16711680\r\n"));
+    // The worked example's drawing, its level marks, scale bar and legend
+    // included, in UTF-8.
+    EXPECT_EQ(e.out, TexteDessinExempleChiffre().toUtf8());
 }
 
 TEST_F(DocumentDessin, OptionsChooseTheArrowsDrawn)

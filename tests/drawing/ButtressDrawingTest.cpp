@@ -148,8 +148,12 @@ TEST(DessinContrefort, NoArrowWhenAScaleCannotBeFormed)
         const std::size_t attendues = (cas.chargesAttendues ? 2 : 0) + (cas.resultatsAttendus ? 1 : 0);
         EXPECT_EQ(lesFleches.size(), attendues) << cas.nom;
         EXPECT_EQ(bleue, cas.chargesAttendues) << cas.nom;
-        // The distributed-load diagram (one segment per family G, W, Q) goes with its arrows.
-        EXPECT_EQ(dessin.texte.count(QStringLiteral("LIGNE")), cas.chargesAttendues ? 4 + 3 : 4) << cas.nom;
+        // The distributed-load diagram (one segment per family G, W, Q) goes
+        // with its arrows; the other polylines (outline, level marks, scale
+        // bar) are those of the drawing without loads.
+        TData sansCharge = data;
+        const qsizetype autres = ConstruireDessin(sansCharge, sansCharges()).texte.count(QStringLiteral("LIGNE"));
+        EXPECT_EQ(dessin.texte.count(QStringLiteral("LIGNE")), cas.chargesAttendues ? autres + 3 : autres) << cas.nom;
     }
 }
 
@@ -173,7 +177,12 @@ TEST(DessinContrefort, PointLoadArrowEndsAtThePointOfTheLoadsAlongTheLoad)
     EXPECT_NEAR(f[0].y1, 3 + 2000 * s, 1e-3); // a weight comes from above
     EXPECT_NEAR(f[1].x1, 0.3 - 300 * s, 1e-3); // a push to the right comes from the left
     EXPECT_DOUBLE_EQ(f[1].y1, 3);
-    EXPECT_TRUE(dessin.texte.contains(QStringLiteral("EPTRAIT\t2\r\nFLECHE\t0.300\t3.600\t0.300\t3.000\r\n")));
+    // Each arrow in its family's colour, its value at its tail.
+    EXPECT_TRUE(dessin.texte.contains(QStringLiteral("EPTRAIT\t2\r\nCOULEUR\t16711680\r\nFLECHE\t0.300\t3.600\t0.300\t3.000\r\n"
+                                                     "ETIQUETTE\tGB\t0.300\t3.600\tG : 0 / -2000 daN\r\n"
+                                                     "COULEUR\t32768\r\nFLECHE\t0.210\t3.000\t0.300\t3.000\r\n"
+                                                     "ETIQUETTE\tGH\t0.210\t3.000\tW : 300 / 0 daN\r\n")))
+        << dessin.texte.toStdString();
 }
 
 TEST(DessinContrefort, ScrollBarScalesEveryLoadArrow)
@@ -263,22 +272,31 @@ TEST(DessinContrefort, DistributedLoadsCloseTheDiagramBetweenLevels)
     OptionsDessin options;
     options.ponctuelles = false;
     const QString texte = ConstruireDessin(data, options).texte;
-    // Bottom section: G arrow and the segment to the tail of the middle one;
-    // W is zero here, but its segment still runs to the middle section's tail.
-    EXPECT_TRUE(texte.contains(QStringLiteral("COULEUR\t16711680\r\nEPTRAIT\t1\r\n"
+    // Bottom section: G arrow with its value and the segment to the tail of
+    // the middle one; W is zero here, but its segment still runs to the middle
+    // section's tail; each family in its colour.
+    EXPECT_TRUE(texte.contains(QStringLiteral("EPTRAIT\t1\r\nCOULEUR\t16711680\r\n"
                                               "FLECHE\t0.200\t1.000\t0.200\t0.000\r\n"
+                                              "ETIQUETTE\tGB\t0.200\t1.000\tG : 0 / -1000 daN/m\r\n"
                                               "LIGNE\r\n0.200\t1.000\r\n0.400\t2.500\r\n"
+                                              "COULEUR\t32768\r\n"
                                               "LIGNE\r\n0.200\t0.000\r\n0.200\t2.000\r\n"
-                                              "LIGNE\r\n0.200\t0.000\r\n0.400\t2.000\r\n")));
+                                              "COULEUR\t13369548\r\n"
+                                              "LIGNE\r\n0.200\t0.000\r\n0.400\t2.000\r\n")))
+        << texte.toStdString();
     // Middle section: its arrows and segments up to the top section's tails.
-    EXPECT_TRUE(texte.contains(QStringLiteral("COULEUR\t16711680\r\nEPTRAIT\t1\r\n"
+    EXPECT_TRUE(texte.contains(QStringLiteral("EPTRAIT\t1\r\nCOULEUR\t16711680\r\n"
                                               "FLECHE\t0.400\t2.500\t0.400\t2.000\r\n"
+                                              "ETIQUETTE\tGB\t0.400\t2.500\tG : 0 / -500 daN/m\r\n"
                                               "LIGNE\r\n0.400\t2.500\r\n0.600\t5.250\r\n"
+                                              "COULEUR\t32768\r\n"
                                               "FLECHE\t0.200\t2.000\t0.400\t2.000\r\n"
+                                              "ETIQUETTE\tGH\t0.200\t2.000\tW : 200 / 0 daN/m\r\n"
                                               "LIGNE\r\n0.200\t2.000\r\n0.600\t5.000\r\n"
+                                              "COULEUR\t13369548\r\n"
                                               "LIGNE\r\n0.400\t2.000\r\n0.600\t5.000\r\n")));
-    // The top section draws no distributed load of its own.
-    EXPECT_TRUE(texte.endsWith(QStringLiteral("0.600\t5.000\r\nCOULEUR\t16711680\r\n")));
+    // The top section draws no distributed load of its own: the scale bar follows.
+    EXPECT_TRUE(texte.contains(QStringLiteral("0.600\t5.000\r\nCOULEUR\t0\r\nEPTRAIT\t2\r\nLIGNE\r\n")));
     EXPECT_EQ(fleches(texte).size(), 3u);
 }
 
@@ -291,13 +309,14 @@ TEST(DessinContrefort, TopSectionIsTheLastOneEvenBeforeAnyCalculation)
     OptionsDessin options;
     options.ponctuelles = false;
     const QString texte = ConstruireDessin(data, options).texte;
-    EXPECT_EQ(texte.count(QStringLiteral("EPTRAIT\t1")), 1);
+    const QString reparties = QStringLiteral("EPTRAIT\t1\r\nCOULEUR\t16711680");
+    EXPECT_EQ(texte.count(reparties), 1);
 
     TData une;
     une.Sections = {section(0, 0, 1)};
     une.Sections[0].se_chargeRG = {0, -100};
     une.MaxCharge = 100;
-    EXPECT_FALSE(ConstruireDessin(une, options).texte.contains(QStringLiteral("EPTRAIT\t1")));
+    EXPECT_FALSE(ConstruireDessin(une, options).texte.contains(reparties));
 }
 
 TEST(DessinContrefort, ResultantColouredByTheWorseOfEccentricityAndFrictionLevels)
@@ -349,7 +368,7 @@ TEST(DessinContrefort, ComputedExampleShowsGreenResultantsAndBlueLoads)
     lesDeux.affichage = OptionsDessin::Affichage::LesDeux;
     const DessinContrefort dessin = ConstruireDessin(DA.Data, lesDeux);
     const auto f = fleches(dessin.texte);
-    ASSERT_EQ(f.size(), 4u); // G and W at the top, then the two resultants above every load
+    ASSERT_EQ(f.size(), 4u); // G and W at the top, then the two resultants, above every load
     // The largest vertical force is one fifth of the height long: 0.6 m, ending
     // where the resultant crosses the bottom section (e = -0.129 m).
     const InstructionDessin& bas = f[2];
@@ -357,6 +376,7 @@ TEST(DessinContrefort, ComputedExampleShowsGreenResultantsAndBlueLoads)
     EXPECT_DOUBLE_EQ(bas.y2, 0);
     EXPECT_NEAR(longueur(bas), 0.6, 1e-3);
     EXPECT_NEAR(longueur(f[0]), 0.6 * 2000 / 2000, 1e-3); // the G point load at the top
+    EXPECT_NEAR(longueur(f[1]), 0.6 * 300 / 2000, 1e-3);  // the W point load at the top
     EXPECT_NEAR(longueur(f[3]), 0.6 * 2700 / 7884, 1e-3); // 1.35 G at the top
 
     QImage image(300, 400, QImage::Format_RGB32);
@@ -365,16 +385,19 @@ TEST(DessinContrefort, ComputedExampleShowsGreenResultantsAndBlueLoads)
     painter.end();
     int vert = 0;
     int bleu = 0;
+    int vent = 0;
     int noir = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
             vert += c == CouleurBGR(CouleurResultante(0));
-            bleu += c == CouleurBGR(kCouleurCharges);
+            bleu += c == CouleurBGR(CouleurFamille(FamilleCharge::G));
+            vent += c == CouleurBGR(CouleurFamille(FamilleCharge::W));
             noir += c == QColor(Qt::black);
         }
     EXPECT_GT(vert, 100);
-    EXPECT_GT(bleu, 100);
+    EXPECT_GT(bleu, 60); // the top resultant runs over part of the G arrow
+    EXPECT_GT(vent, 30);
     EXPECT_GT(noir, 300);
 }
 
@@ -452,26 +475,55 @@ TEST(DessinContrefort, LoadedExampleGivesExactlyItsText)
     options.affichage = OptionsDessin::Affichage::LesDeux;
     options.echelleCharges = 7;
     const QString attendu = QStringLiteral(
-        "REPERE\t255\r\nCOULEUR\t0\r\nLIGNE\r\n0.000\t0.000\r\n1.250\t0.000\r\nLIGNE\r\n"
-        "0.063\t2.500\r\n0.938\t2.500\r\nLIGNE\r\n0.125\t4.750\r\n0.625\t4.750\r\nLIGNE\r\n"
-        "0.000\t0.000\r\n0.063\t2.500\r\n0.125\t4.750\r\nLIGNE\r\n1.250\t0.000\r\n0.938\t2.500\r\n"
-        "0.625\t4.750\r\nCOULEUR\t16711680\r\nEPTRAIT\t2\r\nFLECHE\t0.313\t0.427\t0.313\t0.000\r\n"
-        "FLECHE\t0.313\t0.321\t0.313\t0.000\r\nFLECHE\t0.082\t0.000\t0.313\t0.000\r\n"
-        "FLECHE\t0.316\t0.513\t0.313\t0.000\r\nEPTRAIT\t1\r\nFLECHE\t0.313\t0.385\t0.313\t0.000\r\n"
-        "LIGNE\r\n0.313\t0.385\r\n0.250\t2.886\r\nFLECHE\t0.285\t0.000\t0.313\t0.000\r\nLIGNE\r\n"
-        "0.285\t0.000\r\n0.223\t2.500\r\nFLECHE\t0.312\t0.257\t0.313\t0.000\r\nLIGNE\r\n"
-        "0.312\t0.257\r\n0.250\t2.756\r\nCOULEUR\t16711680\r\nEPTRAIT\t2\r\n"
-        "FLECHE\t0.234\t2.928\t0.250\t2.500\r\nFLECHE\t0.250\t3.141\t0.250\t2.500\r\n"
-        "FLECHE\t0.019\t2.500\t0.250\t2.500\r\nFLECHE\t0.254\t3.013\t0.250\t2.500\r\nEPTRAIT\t1\r\n"
-        "FLECHE\t0.250\t2.886\t0.250\t2.500\r\nLIGNE\r\n0.250\t2.886\r\n0.200\t5.137\r\n"
-        "FLECHE\t0.223\t2.500\t0.250\t2.500\r\nLIGNE\r\n0.223\t2.500\r\n0.173\t4.750\r\n"
-        "FLECHE\t0.250\t2.756\t0.250\t2.500\r\nLIGNE\r\n0.250\t2.756\r\n0.200\t5.006\r\n"
-        "COULEUR\t16711680\r\nEPTRAIT\t2\r\nFLECHE\t0.168\t5.178\t0.200\t4.750\r\n"
-        "FLECHE\t0.200\t5.712\t0.200\t4.750\r\nFLECHE\t-0.031\t4.750\t0.200\t4.750\r\n"
-        "FLECHE\t0.204\t5.263\t0.200\t4.750\r\n"
-        // The resultants come after every load, so that none hides under a load arrow.
-        "COULEUR\t10079487\r\nEPTRAIT\t2\r\nFLECHE\t0.599\t1.282\t0.625\t0.000\r\n"
-        "COULEUR\t10079487\r\nEPTRAIT\t2\r\nFLECHE\t0.462\t3.355\t0.487\t2.500\r\n"
-        "COULEUR\t13408767\r\nEPTRAIT\t2\r\nFLECHE\t0.324\t5.178\t0.350\t4.750\r\n");
+        "REPERE\t255\r\nCOULEUR\t0\r\nLIGNE\r\n0.000\t0.000\r\n1.250\t0.000\r\nLIGNE\r\n0.063\t2.500\r\n"
+        "0.938\t2.500\r\nLIGNE\r\n0.125\t4.750\r\n0.625\t4.750\r\nLIGNE\r\n0.000\t0.000\r\n0.063\t2.500\r\n"
+        "0.125\t4.750\r\nLIGNE\r\n1.250\t0.000\r\n0.938\t2.500\r\n0.625\t4.750\r\nCOULEUR\t12632256\r\n"
+        "EPTRAIT\t1\r\nLIGNE\r\n-0.268\t0.000\r\n0.000\t0.000\r\nLIGNE\r\n-0.268\t2.500\r\n0.063\t2.500\r\n"
+        "LIGNE\r\n-0.268\t4.750\r\n0.125\t4.750\r\nCOULEUR\t0\r\n"
+        "ETIQUETTE\tDM\t-0.268\t0.000\t1  \u25BD +0.000\r\nETIQUETTE\tGM\t1.250\t0.000\tX = 1.250 m\r\n"
+        "ETIQUETTE\tDM\t-0.268\t2.500\t2  \u25BD +2.500\r\nETIQUETTE\tGM\t0.938\t2.500\tX = 0.875 m\r\n"
+        "ETIQUETTE\tDM\t-0.268\t4.750\t3  \u25BD +4.750\r\nETIQUETTE\tGM\t0.625\t4.750\tX = 0.500 m\r\n"
+        "EPTRAIT\t2\r\nCOULEUR\t16711680\r\nFLECHE\t0.313\t0.427\t0.313\t0.000\r\n"
+        "ETIQUETTE\tGB\t0.313\t0.427\tG : 0 / -333 daN\r\nCOULEUR\t12619776\r\n"
+        "FLECHE\t0.313\t0.321\t0.313\t0.000\r\nETIQUETTE\tGB\t0.313\t0.321\tS : 0 / -250 daN\r\n"
+        "COULEUR\t32768\r\nFLECHE\t0.082\t0.000\t0.313\t0.000\r\n"
+        "ETIQUETTE\tGH\t0.082\t0.000\tW : 180 / 0 daN\r\nCOULEUR\t13369548\r\n"
+        "FLECHE\t0.316\t0.513\t0.313\t0.000\r\nETIQUETTE\tGB\t0.316\t0.513\tQ : -3 / -400 daN\r\n"
+        "EPTRAIT\t1\r\nCOULEUR\t16711680\r\nFLECHE\t0.313\t0.385\t0.313\t0.000\r\n"
+        "ETIQUETTE\tGB\t0.313\t0.385\tG : 0 / -300 daN/m\r\nLIGNE\r\n0.313\t0.385\r\n0.250\t2.886\r\n"
+        "COULEUR\t32768\r\nFLECHE\t0.285\t0.000\t0.313\t0.000\r\n"
+        "ETIQUETTE\tGH\t0.285\t0.000\tW : 21 / 0 daN/m\r\nLIGNE\r\n0.285\t0.000\r\n0.223\t2.500\r\n"
+        "COULEUR\t13369548\r\nFLECHE\t0.312\t0.257\t0.313\t0.000\r\n"
+        "ETIQUETTE\tGB\t0.312\t0.257\tQ : 0 / -200 daN/m\r\nLIGNE\r\n0.312\t0.257\r\n0.250\t2.756\r\n"
+        "EPTRAIT\t2\r\nCOULEUR\t16711680\r\nFLECHE\t0.234\t2.928\t0.250\t2.500\r\n"
+        "ETIQUETTE\tGB\t0.234\t2.928\tG : 13 / -333 daN\r\nCOULEUR\t12619776\r\n"
+        "FLECHE\t0.250\t3.141\t0.250\t2.500\r\nETIQUETTE\tGB\t0.250\t3.141\tS : 0 / -500 daN\r\n"
+        "COULEUR\t32768\r\nFLECHE\t0.019\t2.500\t0.250\t2.500\r\n"
+        "ETIQUETTE\tGH\t0.019\t2.500\tW : 180 / 0 daN\r\nCOULEUR\t13369548\r\n"
+        "FLECHE\t0.254\t3.013\t0.250\t2.500\r\nETIQUETTE\tGB\t0.254\t3.013\tQ : -3 / -400 daN\r\n"
+        "EPTRAIT\t1\r\nCOULEUR\t16711680\r\nFLECHE\t0.250\t2.886\t0.250\t2.500\r\n"
+        "ETIQUETTE\tGB\t0.250\t2.886\tG : 0 / -301 daN/m\r\nLIGNE\r\n0.250\t2.886\r\n0.200\t5.137\r\n"
+        "COULEUR\t32768\r\nFLECHE\t0.223\t2.500\t0.250\t2.500\r\n"
+        "ETIQUETTE\tGH\t0.223\t2.500\tW : 21 / 0 daN/m\r\nLIGNE\r\n0.223\t2.500\r\n0.173\t4.750\r\n"
+        "COULEUR\t13369548\r\nFLECHE\t0.250\t2.756\t0.250\t2.500\r\n"
+        "ETIQUETTE\tGB\t0.250\t2.756\tQ : 0 / -200 daN/m\r\nLIGNE\r\n0.250\t2.756\r\n0.200\t5.006\r\n"
+        "EPTRAIT\t2\r\nCOULEUR\t16711680\r\nFLECHE\t0.168\t5.178\t0.200\t4.750\r\n"
+        "ETIQUETTE\tGB\t0.168\t5.178\tG : 25 / -333 daN\r\nCOULEUR\t12619776\r\n"
+        "FLECHE\t0.200\t5.712\t0.200\t4.750\r\nETIQUETTE\tGB\t0.200\t5.712\tS : 0 / -750 daN\r\n"
+        "COULEUR\t32768\r\nFLECHE\t-0.031\t4.750\t0.200\t4.750\r\n"
+        "ETIQUETTE\tGH\t-0.031\t4.750\tW : 180 / 0 daN\r\nCOULEUR\t13369548\r\n"
+        "FLECHE\t0.204\t5.263\t0.200\t4.750\r\nETIQUETTE\tGB\t0.204\t5.263\tQ : -3 / -400 daN\r\n"
+        "COULEUR\t10079487\r\nEPTRAIT\t2\r\nFLECHE\t0.599\t1.282\t0.625\t0.000\r\nCOULEUR\t10079487\r\n"
+        "EPTRAIT\t2\r\nFLECHE\t0.462\t3.355\t0.487\t2.500\r\nCOULEUR\t13408767\r\nEPTRAIT\t2\r\n"
+        "FLECHE\t0.324\t5.178\t0.350\t4.750\r\nCOULEUR\t0\r\nEPTRAIT\t2\r\nLIGNE\r\n0.000\t-0.356\r\n"
+        "1.000\t-0.356\r\nEPTRAIT\t1\r\nLIGNE\r\n0.000\t-0.356\r\n0.000\t-0.256\r\nLIGNE\r\n0.500\t-0.356\r\n"
+        "0.500\t-0.256\r\nLIGNE\r\n1.000\t-0.356\r\n1.000\t-0.256\r\nETIQUETTE\tCH\t0.000\t-0.356\t0\r\n"
+        "ETIQUETTE\tCH\t1.000\t-0.356\t1 m\r\nCOULEUR\t0\r\n"
+        "LEGENDE\tn  \u25BD cote : section n, niveau (m)\r\nCOULEUR\t0\r\n"
+        "LEGENDE\tX : longueur de la section (m)\r\nCOULEUR\t16711680\r\nLEGENDE\t\u2192 G : permanentes\r\n"
+        "COULEUR\t12619776\r\nLEGENDE\t\u2192 S : neige\r\nCOULEUR\t32768\r\nLEGENDE\t\u2192 W : vent\r\n"
+        "COULEUR\t13369548\r\nLEGENDE\t\u2192 Q : exploitation\r\nCOULEUR\t0\r\n"
+        "LEGENDE\tcharges H / V : daN, daN/m\r\nCOULEUR\t0\r\n"
+        "LEGENDE\t\u2192 r\u00E9sultante, couleur du niveau\r\n");
     EXPECT_EQ(ConstruireDessin(data, options).texte, attendu);
 }

@@ -190,13 +190,24 @@ TEST(LignePoussee, OffTheDrawingTextIsTheUsualOneToTheByte)
     CalculerResultats(data);
     EXPECT_EQ(ConstruireDessin(data, sans).texte, attendu);
 
-    // On, the same text followed by the line's commands, nothing else changed.
+    // On, the same text followed by the legend's lines of the central third
+    // and of the line, naming its combination, then the line's commands,
+    // nothing else changed.
     sans.lignePoussee = true;
     const DessinContrefort avec = ConstruireDessin(data, sans);
-    EXPECT_EQ(avec.texte, attendu + CommandesLignePoussee(data, CombinaisonLignePousseeParDefaut(data)).join(kCrLf) + kCrLf);
+    const int determinante = CombinaisonLignePousseeParDefaut(data);
+    const QString tiers = QStringLiteral("COULEUR\t8421376\r\nLEGENDE\t\u2014 tiers central\r\nCOULEUR\t12583040\r\n");
+    EXPECT_EQ(avec.texte, attendu + tiers + QStringLiteral("LEGENDE\t\u2014 ligne de poussée (déterminante) :\r\n"
+                                                          "COULEUR\t12583040\r\nLEGENDE\t    %1\r\n")
+                                                 .arg(LibellesCombinaisons()[determinante])
+                              + CommandesLignePoussee(data, determinante).join(kCrLf) + kCrLf);
     // The combination asked for replaces the governing one.
     sans.combinaisonPoussee = 24;
-    EXPECT_EQ(ConstruireDessin(data, sans).texte, attendu + CommandesLignePoussee(data, 24).join(kCrLf) + kCrLf);
+    EXPECT_EQ(ConstruireDessin(data, sans).texte,
+              attendu + tiers
+                  + QStringLiteral("LEGENDE\t\u2014 ligne de poussée :\r\nCOULEUR\t12583040\r\nLEGENDE\t    %1\r\n")
+                        .arg(LibellesCombinaisons()[24])
+                  + CommandesLignePoussee(data, 24).join(kCrLf) + kCrLf);
     EXPECT_EQ(ConstruireDessin(data, avecLigne(false)).etendue.xmax, avec.etendue.xmax);
 }
 

@@ -4,6 +4,7 @@
 #include "documents/DocumentFile.h"
 #include "model/Calculation.h"
 #include "model/DonneesAppli.h"
+#include "model/LoadCombinations.h"
 #include "util/AtomicFile.h"
 #include "util/Errors.h"
 
@@ -119,4 +120,16 @@ int ExecuterCli(const std::function<int()>& corps)
         ErreurCli(QStringLiteral("Erreur : %1").arg(QString::fromUtf8(e.what())));
     }
     return 3;
+}
+
+int CombinaisonDuLibelle(const QString& libelle)
+{
+    const auto& libelles = LibellesCombinaisons();
+    const auto trouve = std::find(libelles.begin(), libelles.end(), libelle.simplified());
+    return trouve == libelles.end() ? -1 : int(trouve - libelles.begin());
+}
+
+QString MessageCombinaisonInconnue(const QString& libelle)
+{
+    return QStringLiteral("Combinaison inconnue : %1 (par exemple \"0.90 G + 1.50 W\")").arg(libelle);
 }

@@ -55,3 +55,10 @@ int CalculerPourCli(const QString& chemin, const QString& nom, const QString& pr
 // Runs the body of a sub-command: any failure becomes its message on standard
 // error and the exit status 3, never a crash.
 int ExecuterCli(const std::function<int()>& corps);
+
+// The index of the combination whose label is written (blanks tidied), as
+// --combinaison names it; -1 when no combination has that label.
+int CombinaisonDuLibelle(const QString& libelle);
+
+// The refusal of an unknown combination label, with an example.
+QString MessageCombinaisonInconnue(const QString& libelle);

@@ -7,7 +7,6 @@
 #include "drawing/ButtressDrawing.h"
 #include "drawing/DrawingExport.h"
 #include "drawing/DxfExport.h"
-#include "model/LoadCombinations.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -67,11 +66,9 @@ QString LireOptions(const QStringList& args, OptionsCli& o)
             } else if (arg == QStringLiteral("-o")) {
                 o.sortie = valeur;
             } else if (arg == QStringLiteral("--combinaison")) {
-                const auto& libelles = LibellesCombinaisons();
-                const auto trouve = std::find(libelles.begin(), libelles.end(), valeur.simplified());
-                if (trouve == libelles.end())
-                    return QStringLiteral("Combinaison inconnue : %1 (par exemple \"0.90 G + 1.50 W\")").arg(valeur);
-                o.dessin.combinaisonPoussee = int(trouve - libelles.begin());
+                o.dessin.combinaisonPoussee = CombinaisonDuLibelle(valeur);
+                if (o.dessin.combinaisonPoussee < 0)
+                    return MessageCombinaisonInconnue(valeur);
             } else if (arg == QStringLiteral("--affichage")) {
                 if (valeur == QStringLiteral("donnees") || valeur == QStringLiteral("données"))
                     o.dessin.affichage = OptionsDessin::Affichage::Donnees;

@@ -11,14 +11,22 @@
 
 namespace {
 
-const char* const kUsageNote = "Usage : tolvane-cli note DOCUMENT --calcul NOM [--donnees] [-o FICHIER]\n"
-    "  -o FICHIER.pdf   écrit le rapport complet (cartouche, synthèse, dessin, note)\n";
+const char* const kUsageNote =
+    "Usage : tolvane-cli note DOCUMENT --calcul NOM [--donnees] [-o FICHIER]\n"
+    "          [--ligne-de-poussee [--combinaison LIBELLE]]\n"
+    "  -o FICHIER.pdf   écrit le rapport complet (cartouche, synthèse, dessin, note)\n"
+    "  --ligne-de-poussee   le dessin du rapport montre la ligne de poussée d'une combinaison\n"
+    "                et le tiers central de chaque section\n"
+    "  --combinaison LIBELLE   la combinaison de la ligne de poussée, par exemple \"0.90 G + 1.50 W\"\n"
+    "                (par défaut la combinaison déterminante de l'excentricité)\n";
 
 struct OptionsNote {
     QString document;
     QString calcul;
     bool donnees = false;
     QString sortie;
+    bool lignePoussee = false;
+    int combinaison = -1; // the governing one
 };
 
 // Empty message when the arguments are usable.
@@ -27,10 +35,14 @@ QString LireOptions(const QStringList& args, OptionsNote& options)
     bool calculDonne = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
-        if (arg == QStringLiteral("--calcul") || arg == QStringLiteral("-o")) {
+        if (arg == QStringLiteral("--calcul") || arg == QStringLiteral("-o") || arg == QStringLiteral("--combinaison")) {
             if (i + 1 >= args.size())
                 return QStringLiteral("Valeur manquante après %1").arg(arg);
-            if (arg == QStringLiteral("-o")) {
+            if (arg == QStringLiteral("--combinaison")) {
+                options.combinaison = CombinaisonDuLibelle(args[++i]);
+                if (options.combinaison < 0)
+                    return MessageCombinaisonInconnue(args[i]);
+            } else if (arg == QStringLiteral("-o")) {
                 options.sortie = args[++i];
             } else {
                 options.calcul = args[++i];
@@ -38,6 +50,8 @@ QString LireOptions(const QStringList& args, OptionsNote& options)
             }
         } else if (arg == QStringLiteral("--donnees")) {
             options.donnees = true;
+        } else if (arg == QStringLiteral("--ligne-de-poussee")) {
+            options.lignePoussee = true;
         } else if (arg.startsWith(u'-') && arg.size() > 1) {
             return QStringLiteral("Option inconnue : %1").arg(arg);
         } else if (options.document.isEmpty()) {
@@ -50,6 +64,12 @@ QString LireOptions(const QStringList& args, OptionsNote& options)
         return QStringLiteral("Document manquant");
     if (!calculDonne)
         return QStringLiteral("Nom du calcul manquant (--calcul NOM)");
+    if (options.combinaison >= 0 && !options.lignePoussee)
+        return QStringLiteral("--combinaison s'utilise avec --ligne-de-poussee");
+    // The line of thrust is part of the report's drawing: a page of HTML has none.
+    if (options.lignePoussee
+        && QFileInfo(options.sortie).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
+        return QStringLiteral("--ligne-de-poussee s'utilise avec -o FICHIER.pdf (le dessin du rapport)");
     return {};
 }
 
@@ -108,7 +128,10 @@ int CommandeNote(const QStringList& args)
                 ErreurCli(QStringLiteral("Le calcul « %1 » est introuvable").arg(options.calcul));
                 return 3;
             }
-            octets = RapportPdf(EntreeRapportCalcul(*calcul.document, *tcalcul, page));
+            EntreeRapport entree = EntreeRapportCalcul(*calcul.document, *tcalcul, page);
+            entree.optionsDessin.lignePoussee = options.lignePoussee;
+            entree.optionsDessin.combinaisonPoussee = options.combinaison;
+            octets = RapportPdf(entree);
             if (octets.isEmpty()) {
                 ErreurCli(QStringLiteral("Le rapport n'a pas pu être rendu en PDF"));
                 return 3;

@@ -12,6 +12,7 @@ void AfficherDessin(TDonneesAppli* DA, const OptionsDessin& options, TFrmPbx& fr
     // to everything drawn, not only to the sections.
     std::vector<InstructionDessin> commandes = LireCommandesDessin(dessin.texte);
     const EtendueDessin e = EtendueCommandes(commandes, dessin.etendue);
-    frame.Init(e.xmin, e.ymin, e.xmax, e.ymax);
+    // The text first: the fit makes room for its labels.
     frame.Trace(dessin.texte, std::move(commandes), kCouleurFondDessin);
+    frame.Init(e.xmin, e.ymin, e.xmax, e.ymax);
 }

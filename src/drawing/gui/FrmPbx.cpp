@@ -1,5 +1,6 @@
 #include "drawing/gui/FrmPbx.h"
 
+#include "drawing/DrawingLabels.h"
 #include "drawing/DrawingRenderer.h"
 #include "util/PlatformServices.h"
 
@@ -97,7 +98,7 @@ void TFrmPbx::FrameResize(QObject*)
     if (QWidget* p = parentWidget())
         setGeometry(p->contentsRect());
     placerControles();
-    vue_ = AjusterVue(Etendue(), size(), PBx->size());
+    vue_ = AjusterVueCommandes(commandes_, Etendue(), size(), PBx->size());
     PBx->update();
 }
 

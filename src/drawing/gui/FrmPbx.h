@@ -34,7 +34,7 @@ public:
     // so that a large drawing is not read twice.
     void Trace(const QString& txtra, std::vector<InstructionDessin> commandes, std::uint32_t clrFond);
     // Takes the parent's size, recomputes scale and centre (discarding any pan
-    // or zoom) and repaints.
+    // or zoom) so that the extent and the labels of the text fit, and repaints.
     void FrameResize(QObject* Sender = nullptr);
 
     QWidget* ParentForm() const { return ParentForm_; }

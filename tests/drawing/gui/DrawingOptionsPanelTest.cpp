@@ -1,6 +1,7 @@
 #include "drawing/gui/DrawingOptionsPanel.h"
 
 #include "drawing/DrawingCommands.h"
+#include "drawing/DrawingLabels.h"
 #include "drawing/DrawingRenderer.h"
 #include "drawing/gui/ButtressDrawingView.h"
 #include "drawing/gui/FrmPbx.h"
@@ -185,12 +186,12 @@ TEST(PanneauOptions, RedrawsTheButtressInTheFrame)
     EXPECT_DOUBLE_EQ(DA.Data.EchCharges, 3.0 / 5 / 1000 * 2);
 
     const QImage donnees = cadre.PBx->grab().toImage();
-    EXPECT_GT(pixelsDe(donnees, CouleurBGR(kCouleurCharges)), 50);
+    EXPECT_GT(pixelsDe(donnees, CouleurBGR(CouleurFamille(FamilleCharge::G))), 50);
     EXPECT_EQ(pixelsDe(donnees, CouleurBGR(CouleurResultante(2))), 0);
 
     cliquer(choix(panneau, QStringLiteral("résultats")));
     const QImage resultats = cadre.PBx->grab().toImage();
-    EXPECT_EQ(pixelsDe(resultats, CouleurBGR(kCouleurCharges)), 0);
+    EXPECT_EQ(pixelsDe(resultats, CouleurBGR(CouleurFamille(FamilleCharge::G))), 0);
     EXPECT_GT(pixelsDe(resultats, CouleurBGR(CouleurResultante(2))), 50);
 
     // Without a model nothing changes.
@@ -226,12 +227,66 @@ TEST(AfficherDessin, TheFrameTakesInTheArrowsOutsideTheButtress)
     AfficherDessin(&DA, options, cadre);
     EXPECT_NEAR(cadre.Etendue().ymax, 3.6, 1e-9);
     EXPECT_NEAR(cadre.Etendue().xmax, 1.2, 1e-9);
-    EXPECT_DOUBLE_EQ(cadre.Etendue().xmin, 0);
-    EXPECT_DOUBLE_EQ(cadre.Etendue().ymin, 0);
+    // The level marks stand left of the buttress, the scale bar under it.
+    EXPECT_LT(cadre.Etendue().xmin, 0);
+    EXPECT_LT(cadre.Etendue().ymin, 0);
     for (const InstructionDessin& c : LireCommandesDessin(cadre.Texte())) {
         if (c.genre != InstructionDessin::Genre::Fleche)
             continue;
         EXPECT_LE(c.x1, cadre.Etendue().xmax + 1e-9);
         EXPECT_LE(c.y1, cadre.Etendue().ymax + 1e-9);
     }
+}
+
+// On screen the drawing reads as in the report: level marks, lengths and
+// values beside what they name, all inside the frame, and the legend in its
+// top right corner with each family in its colour.
+TEST(AfficherDessin, LabelsAndLegendStandInsideTheFrame)
+{
+    TDonneesAppli DA;
+    TSection bas;
+    bas.se_htrsec = 1;
+    bas.se_posicharge = 0.2;
+    bas.se_chargePW = {800, 0};
+    TSection haut;
+    haut.se_niveau = 3;
+    haut.se_htrsec = 0.6;
+    haut.se_posicharge = 0.3;
+    haut.se_chargePG = {0, -1000};
+    DA.Data.Sections = {bas, haut};
+    DA.Data.MaxCharge = 1000;
+
+    QWidget fenetre;
+    fenetre.resize(640, 423);
+    TFrmPbx cadre;
+    cadre.SetParents(&fenetre, &fenetre);
+    fenetre.show();
+    AfficherDessin(&DA, OptionsDessin(), cadre);
+    const QRectF zone(QPointF(0, 0), QSizeF(cadre.PBx->size()));
+    const QRectF legende = CadreLegende(TailleLegende(LireCommandesDessin(cadre.Texte())), cadre.PBx->size());
+    ASSERT_FALSE(legende.isEmpty());
+    EXPECT_NEAR(legende.right(), zone.right() - kMargeLegende, 1e-9);
+    int etiquettes = 0;
+    for (const InstructionDessin& c : LireCommandesDessin(cadre.Texte())) {
+        if (c.genre != InstructionDessin::Genre::Etiquette)
+            continue;
+        ++etiquettes;
+        const QRectF boite = BoiteEtiquette(c).translated(cadre.Vue().versPixel(c.x1, c.y1));
+        EXPECT_TRUE(zone.contains(boite)) << c.texte.toStdString();
+        EXPECT_FALSE(boite.intersects(legende)) << c.texte.toStdString();
+    }
+    EXPECT_EQ(etiquettes, 2 * 2 + 2 + 2); // marks and lengths, two values, the bar's two ends
+
+    const QImage image = cadre.PBx->grab().toImage();
+    const auto domine = [&](const QRect& r, auto test) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += test(image.pixelColor(x, y));
+        return n;
+    };
+    const QRect coin = legende.toAlignedRect();
+    EXPECT_GT(domine(coin, [](const QColor& c) { return c.blue() - std::max(c.red(), c.green()) > 100; }), 10);
+    EXPECT_GT(domine(coin, [](const QColor& c) { return c.green() - std::max(c.red(), c.blue()) > 60; }), 10);
+    cadre.setParent(nullptr);
 }
