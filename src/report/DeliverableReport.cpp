@@ -28,7 +28,9 @@ CelluleNote Cellule(const QString& texte, Qt::Alignment alignement = Qt::AlignLe
     return CelluleRapport(texte, alignement, gras, fond);
 }
 
-TableauNote Cartouche(const EntreeRapport& e)
+// The whole title block, or (complet false, in the document's report, whose
+// cover and footers say the rest) the calculation's own lines only.
+TableauNote Cartouche(const EntreeRapport& e, bool complet)
 {
     TableauNote t;
     t.bordure = 2;
@@ -39,15 +41,17 @@ TableauNote Cartouche(const EntreeRapport& e)
         l.cellules = {Cellule(titre, Qt::AlignLeft, true, kFondEntete), Cellule(valeur)};
         t.lignes.append(l);
     };
-    for (const QString& nom : NomsIdentificationAffaire())
-        if (const QString valeur = ValeurPropriete(e.proprietes, nom); !valeur.trimmed().isEmpty())
-            ligne(nom, valeur);
-    ligne(QStringLiteral("Document"), e.identite.fichier);
-    if (e.identite.modification.isValid())
-        ligne(QStringLiteral("Enregistré le"), TexteDateHeure(e.identite.modification));
-    ligne(QStringLiteral("Empreinte (SHA-256)"), e.identite.empreinte.isEmpty()
-                                                     ? QStringLiteral("aucune : modifications non enregistrées")
-                                                     : e.identite.empreinte);
+    if (complet) {
+        for (const QString& nom : NomsIdentificationAffaire())
+            if (const QString valeur = ValeurPropriete(e.proprietes, nom); !valeur.trimmed().isEmpty())
+                ligne(nom, valeur);
+        ligne(QStringLiteral("Document"), e.identite.fichier);
+        if (e.identite.modification.isValid())
+            ligne(QStringLiteral("Enregistré le"), TexteDateHeure(e.identite.modification));
+        ligne(QStringLiteral("Empreinte (SHA-256)"), e.identite.empreinte.isEmpty()
+                                                         ? QStringLiteral("aucune : modifications non enregistrées")
+                                                         : e.identite.empreinte);
+    }
     ligne(QStringLiteral("Calcul"), e.calcul);
     // These three exist only in files made by other tools; an empty one says nothing.
     if (!e.repere.isEmpty())
@@ -56,6 +60,8 @@ TableauNote Cartouche(const EntreeRapport& e)
         ligne(QStringLiteral("Indice"), e.indice);
     if (!e.dateIndice.isEmpty())
         ligne(QStringLiteral("Date de l'indice"), e.dateIndice);
+    if (!complet)
+        return t;
     for (const auto& [nom, valeur] : e.proprietes)
         if (!EstProprieteRapport(nom))
             ligne(nom, valeur);
@@ -99,9 +105,9 @@ TableauNote TableauVisas(const ProprietesRapport& proprietes)
                                                               QStringLiteral("Date"), QStringLiteral("Signature")});
     for (const VisaRapport& v : VisasRapport(proprietes)) {
         LigneNote l;
-        // Three empty lines make the box a signature fits in.
+        // Empty lines make the box a signature fits in.
         l.cellules = {Cellule(v.role, Qt::AlignLeft, true, kFondEntete), Cellule(v.nom), Cellule(v.date),
-                      Cellule(QStringLiteral("\n\n\n"))};
+                      Cellule(QStringLiteral("\n\n"))};
         t.lignes.append(l);
     }
     return t;
@@ -117,7 +123,7 @@ public:
 
     void Peindre(MiseEnPageNote& mise, bool seul)
     {
-        PageSynthese(mise);
+        PageSynthese(mise, seul);
         if (seul) {
             mise.Sauter(Hauteur(Police(9, false)) * 0.6);
             PeindreVisas(painter_, page_, mise, e_.proprietes);
@@ -147,7 +153,7 @@ private:
     void Paragraphe(MiseEnPageNote&, const QString& texte, const QFont& police) { texte_.Paragraphe(texte, police); }
     void Ligne(MiseEnPageNote&, const QString& texte, const QFont& police) { texte_.Ligne(texte, police); }
 
-    void PageSynthese(MiseEnPageNote& mise)
+    void PageSynthese(MiseEnPageNote& mise, bool seul)
     {
         Titre(mise, QStringLiteral("Note de calcul d'un contrefort en maçonnerie"), 16);
         if (e_.NoteRetouchee())
@@ -156,7 +162,7 @@ private:
                            + QStringLiteral(" : la note de calcul de ce rapport a été modifiée à la main dans la vue "
                                             "des résultats ; ses tableaux ne sont plus ceux que le calcul a produits."),
                        Police(10, true));
-        mise.Tableau(Cartouche(e_));
+        mise.Tableau(Cartouche(e_, seul));
         mise.Sauter(Hauteur(Police(9, false)));
         Titre(mise, QStringLiteral("Synthèse des vérifications"), 12);
         Verdict(mise);

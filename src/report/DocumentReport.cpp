@@ -169,7 +169,11 @@ QList<LigneSommaire> SommaireDocument(const EntreeRapportDocument& entree)
             s.taux = QStringLiteral("-");
         }
         s.reserve = e.reserve.isEmpty() ? QStringLiteral("non calculée") : e.reserve;
-        s.poussees = e.reservePoussee.isEmpty() ? QStringLiteral("sans poussée") : e.reservePoussee;
+        // The column says what the range is: the factors alone.
+        const QString prefixe = QStringLiteral("poussées horizontales admissibles de ");
+        s.poussees = e.reservePoussee.isEmpty()             ? QStringLiteral("sans poussée")
+                     : e.reservePoussee.startsWith(prefixe) ? e.reservePoussee.mid(prefixe.size())
+                                                            : e.reservePoussee;
         s.retouchee = e.NoteRetouchee();
         lignes.append(s);
     }

@@ -20,17 +20,31 @@ CelluleNote Groupe(const QString& titre, int colspan)
     return c;
 }
 
+bool AvecCommentaires(const TData& data)
+{
+    return std::any_of(data.Sections.cbegin(), data.Sections.cend(),
+                       [](const TSection& s) { return !s.se_comment.trimmed().isEmpty(); });
+}
+
 } // namespace
 
 TableauNote TableauSections(const TData& data)
 {
+    const bool commentaires = AvecCommentaires(data);
+    // The sections' comments, when there are any, in a last column.
+    const QList<double> largeurs = commentaires
+                                       ? QList<double>{0.05, 0.05, 0.075, 0.07, 0.08, 0.08, 0.075, 0.08, 0.08, 0.085, 0.275}
+                                       : QList<double>{0.06, 0.08, 0.1, 0.1, 0.11, 0.11, 0.1, 0.1, 0.12, 0.12};
     TableauNote t = TableauRapport(
-        {0.06, 0.08, 0.1, 0.1, 0.11, 0.11, 0.1, 0.1, 0.12, 0.12},
+        largeurs,
         {QStringLiteral("section"), QStringLiteral("niveau (m)"), QStringLiteral("longueur X (cm)"),
          QStringLiteral("largeur Y (cm)"), QStringLiteral("parement intérieur / axe Z (cm)"),
          QStringLiteral("masse volumique (daN/m³)"), QStringLiteral("résistance ELU (MPa)"),
          QStringLiteral("angle de frottement (°)"), QStringLiteral("mur goutterot (daN/ml)"),
          QStringLiteral("distance du goutterot au parement (cm)")});
+    if (commentaires)
+        t.lignes[0].cellules.append(CelluleRapport(QStringLiteral("commentaire"), Qt::AlignHCenter, true,
+                                                   FondEnteteRapport()));
     for (qsizetype j = 0; j < data.Sections.size(); ++j) {
         const TSection& s = data.Sections[j];
         LigneNote l;
@@ -44,6 +58,8 @@ TableauNote TableauSections(const TData& data)
                       Nombre(Degres(s.se_angfrottrad)),
                       Nombre(Valeur(s.se_pdsgouttml)),
                       Nombre(Cm(s.se_posigoutt))};
+        if (commentaires)
+            l.cellules.append(CelluleRapport(s.se_comment.trimmed()));
         t.lignes.append(l);
     }
     return t;
@@ -103,18 +119,5 @@ QList<BlocRapport> BlocsDonnees(const TData& data)
         "linéairement de la valeur d'une section à celle de la section au-dessus. La neige n'a pas de charge "
         "répartie.")));
     b.append(BlocRapport::Tableau(TableauCharges(data)));
-    const bool commentaires = std::any_of(data.Sections.cbegin(), data.Sections.cend(),
-                                          [](const TSection& s) { return !s.se_comment.trimmed().isEmpty(); });
-    if (commentaires) {
-        TableauNote t = TableauRapport({0.1, 0.9}, {QStringLiteral("section"), QStringLiteral("commentaire")});
-        for (qsizetype j = 0; j < data.Sections.size(); ++j)
-            if (!data.Sections[j].se_comment.trimmed().isEmpty()) {
-                LigneNote l;
-                l.cellules = {CelluleRapport(QString::number(j + 1), Qt::AlignHCenter),
-                              CelluleRapport(data.Sections[j].se_comment.trimmed())};
-                t.lignes.append(l);
-            }
-        b.append(BlocRapport::Tableau(t));
-    }
     return b;
 }

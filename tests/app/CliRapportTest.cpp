@@ -57,13 +57,24 @@ TEST(CliRapport, TheWholeDocumentWithItsFingerprintSignOffAndSummaryInOrder)
         EXPECT_TRUE(page.contains(QStringLiteral("page %1 / %2").arg(n).arg(pages))) << n;
         EXPECT_TRUE(page.contains(QStringLiteral(", empreinte ") + empreinte)) << n << page.toStdString();
     }
-    const QString garde = TextePdf(pdf, 1, 1);
-    EXPECT_TRUE(garde.contains(QStringLiteral("Établi par J. Méranger 03/12/2026"))) << garde.toStdString();
-    EXPECT_TRUE(garde.contains(QStringLiteral("Vérifié par A. Castaing"))) << garde.toStdString();
-    EXPECT_TRUE(garde.contains(QStringLiteral("Affaire 2026-114")));
-    const QRegularExpression ordre(QStringLiteral(
-        "Nord C1 .*SATISFAISANT .*Nord C2 .*DONNÉES REFUSÉES Section 2 .*Nord C3 .*NON CONFORME Excentricité"));
-    EXPECT_TRUE(ordre.match(TextePdf(pdf, 2, 2)).hasMatch()) << TextePdf(pdf, 2, 2).toStdString();
+    const QStringList garde = LignesPdf(pdf, 1, 1);
+    for (const char* attendu : {"Établi par J. Méranger 03/12/2026", "Vérifié par A. Castaing", "Affaire 2026-114"})
+        EXPECT_TRUE(LigneContient(garde, QString::fromUtf8(attendu))) << attendu << "\n" << garde.join(u'\n').toStdString();
+    // The summary's rows, as laid out, in document order with their verdicts.
+    const QStringList sommaire = LignesPdf(pdf, 2, 2);
+    const auto ligne = [&sommaire](const QString& texte) {
+        for (qsizetype i = 0; i < sommaire.size(); ++i)
+            if (sommaire[i].contains(texte))
+                return i;
+        return qsizetype(-1);
+    };
+    const qsizetype c1 = ligne(QStringLiteral("Nord C1 SATISFAISANT"));
+    const qsizetype c2 = ligne(QStringLiteral("Nord C2 DONNÉES REFUSÉES Section 2 : "));
+    const qsizetype c3 = ligne(QStringLiteral("Nord C3"));
+    EXPECT_GE(c1, 0) << sommaire.join(u'\n').toStdString();
+    EXPECT_GT(c2, c1) << sommaire.join(u'\n').toStdString();
+    EXPECT_GT(c3, c2) << sommaire.join(u'\n').toStdString();
+    EXPECT_GT(ligne(QStringLiteral("NON CONFORME Excentricité, section 1 0.90 G + 1.50 W")), c2);
     const QString meta = QString::fromUtf8(SortieOutilPdf(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), pdf}));
     EXPECT_TRUE(meta.contains(QStringLiteral("<pdfaid:part>1</pdfaid:part>")));
     EXPECT_TRUE(meta.contains(QStringLiteral("J. Méranger")));
@@ -73,9 +84,9 @@ TEST(CliRapport, TheWholeDocumentWithItsFingerprintSignOffAndSummaryInOrder)
     const Execution deux = LancerCli({QStringLiteral("rapport"), doc, QStringLiteral("--calcul"), QStringLiteral("Nord C3"),
                                       QStringLiteral("--calcul"), QStringLiteral("Nord C1"), QStringLiteral("-o"), choisis});
     EXPECT_EQ(deux.status, 1) << deux.err.toStdString();
-    const QString sommaire = TextePdf(choisis, 2, 2);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("Nord C3 .*Nord C1 ")).match(sommaire).hasMatch()) << sommaire.toStdString();
-    EXPECT_FALSE(sommaire.contains(QStringLiteral("Nord C2")));
+    const QString choix = TextePdf(choisis, 2, 2);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("Nord C3.*Nord C1")).match(choix).hasMatch()) << choix.toStdString();
+    EXPECT_FALSE(choix.contains(QStringLiteral("Nord C2")));
 }
 
 TEST(CliRapport, WrongUsesAreRefusedWithoutWritingAnything)

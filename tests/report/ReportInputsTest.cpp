@@ -57,6 +57,15 @@ TEST(TableauxDonnees, TheSectionsAndTheLoadsHoldTheValuesAsTyped)
     EXPECT_EQ(Ligne(sections, 1), (QStringList{"1", "0", "120", "87.5", "5", "1234.5", "4.25", "32.5", "850", "37.5"}));
     EXPECT_EQ(Ligne(sections, 2), (QStringList{"2", "4.75", "60", "80", "0", "2000", "5", "34.3774677078494", "0", "0"}));
 
+    // The sections' comments, when some are given, in a last column.
+    TData commentee = d;
+    commentee.Sections[0].se_comment = QStringLiteral("pied du contrefort");
+    const TableauNote avecCommentaires = TableauSections(commentee);
+    EXPECT_EQ(avecCommentaires.lignes[0].cellules.last().texte, QStringLiteral("commentaire"));
+    EXPECT_EQ(Ligne(avecCommentaires, 1).mid(10), QStringList{QStringLiteral("pied du contrefort")});
+    EXPECT_EQ(Ligne(avecCommentaires, 2).mid(10), QStringList{QString()});
+    EXPECT_EQ(avecCommentaires.colonnes.size(), 11);
+
     const TableauNote charges = TableauCharges(d);
     ASSERT_EQ(charges.lignes.size(), 4);
     EXPECT_TRUE(charges.lignes[0].entete && charges.lignes[1].entete);
