@@ -100,3 +100,39 @@ QString TexteListeNoms(const QList<TProprieteNommee>& lignes)
         texte += SansSautDeLigne(l.nom) + u'=' + SansSautDeLigne(l.valeur) + kCrLf;
     return texte;
 }
+
+const QList<TProprieteNommee>& NomsInternesParDefaut()
+{
+    static const QList<TProprieteNommee> noms = [] {
+        QList<TProprieteNommee> l;
+        for (const char16_t* nom : {u"Affaire", u"Ouvrage", u"Client", u"Établi par", u"Établi le", u"Vérifié par",
+                                    u"Vérifié le", u"Approuvé par", u"Approuvé le"})
+            l.append({QString::fromUtf16(nom), QString::fromUtf16(nom)});
+        return l;
+    }();
+    return noms;
+}
+
+QStringList ProprietesProposees(const QList<TProprieteNommee>& proprietes, const QList<TProprieteNommee>& nomsInternes)
+{
+    QStringList presentes;
+    for (const TProprieteNommee& p : proprietes)
+        presentes.append(p.nom.trimmed());
+    QStringList proposees;
+    for (const TProprieteNommee& n : nomsInternes) {
+        const QString nom = n.nom.trimmed();
+        // A name the header could not hold is not offered.
+        if (VerifierNouveauNom(presentes + proposees, nom, true) == RefusNom::Aucun)
+            proposees.append(nom);
+    }
+    return proposees;
+}
+
+QList<TProprieteNommee> SansProposeesVides(const QList<TProprieteNommee>& saisies, const QStringList& proposees)
+{
+    QList<TProprieteNommee> gardees;
+    for (const TProprieteNommee& p : saisies)
+        if (!p.valeur.isEmpty() || !proposees.contains(p.nom, Qt::CaseInsensitive))
+            gardees.append(p);
+    return gardees;
+}

@@ -61,3 +61,20 @@ QString MessageRefusNom(RefusNom refus);
 // settings; reading skips empty lines.
 QList<TProprieteNommee> LireListeNoms(const QString& texte);
 QString TexteListeNoms(const QList<TProprieteNommee>& lignes);
+
+// The properties the reports read (the title block and the sign-off):
+// "Affaire", "Ouvrage", "Client", "Établi par", "Établi le", "Vérifié par",
+// "Vérifié le", "Approuvé par", "Approuvé le". They are the internal names'
+// list until the user changes it, each associated with the property of the
+// same name.
+const QList<TProprieteNommee>& NomsInternesParDefaut();
+
+// The names the properties page offers as empty rows, so that a user fills
+// them without knowing them: the internal names the document lacks (letter
+// case ignored), each once, in the list's order. The reports read these names
+// from the document alone, whatever the associations of this computer's list.
+QStringList ProprietesProposees(const QList<TProprieteNommee>& proprietes, const QList<TProprieteNommee>& nomsInternes);
+
+// The properties typed, without the offered rows left empty: offering a name
+// adds nothing to the document by itself.
+QList<TProprieteNommee> SansProposeesVides(const QList<TProprieteNommee>& saisies, const QStringList& proposees);

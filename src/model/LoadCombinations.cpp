@@ -145,24 +145,24 @@ int NiveauExcentricite(double e, double X)
     if (!std::isfinite(e))
         return 2;
     const double a = std::abs(e);
-    if (a > X / 2)
+    if (a > X / kDiviseurDemiLongueur)
         return 2;
-    if (a < X / 6)
+    if (a < X / kDiviseurTiersCentral)
         return 0;
     return 1;
 }
 
 TVerifContrainte VerifierContrainte(double FZ, double e, double X, double Y, double resistance)
 {
-    const double comprime = X / 2 - std::abs(e);
+    const double comprime = X / kDiviseurDemiLongueur - std::abs(e);
     if (comprime == 0)
         return {-1, 2};
     // daN/m² to MPa, then in percent of the strength.
-    const double ratio = std::abs(FZ) / (1.5 * Y * comprime) / 100000 / resistance * 100;
+    const double ratio = std::abs(FZ) / (kFacteurBlocTriangulaire * Y * comprime) / 100000 / resistance * 100;
     // A stress that overflows is not computed ("non calc."), and fails.
     if (!std::isfinite(ratio))
         return {-1, 2};
-    return {ratio, ratio > 100 ? 2 : 0};
+    return {ratio, ratio > kTauxContrainteMax ? 2 : 0};
 }
 
 double AngleFrottement(double FX, double FZ)

@@ -9,6 +9,15 @@
 // exploitation (Q) and wind (W) torsors, and the three section checks they
 // feed: eccentricity, normal stress and friction angle.
 
+// The bounds of the checks, as the calculation applies them and the report
+// states them.
+inline constexpr double kDiviseurTiersCentral = 6;  // |e| < X/6: the central third
+inline constexpr double kDiviseurDemiLongueur = 2;  // |e| > X/2: outside the section
+// Peak of the triangular compression block: FZ / (1.5 × Y × (X/2 − |e|)),
+// that is 2·FZ / (Y × 3c) over the compressed length 3c, c = X/2 − |e|.
+inline constexpr double kFacteurBlocTriangulaire = 1.5;
+inline constexpr double kTauxContrainteMax = 100;   // % of the strength
+
 // Load combination.
 struct TCombinaison {
     double g = 0; // factor on the permanent total

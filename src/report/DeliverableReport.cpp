@@ -5,11 +5,14 @@
 #include "model/LoadReserve.h"
 #include "model/ThrustMargin.h"
 #include "report/NoteLayout.h"
+#include "report/ReportArchive.h"
+#include "report/ReportBlocks.h"
+#include "report/ReportInputs.h"
+#include "report/ReportMethod.h"
 #include "report/ReportSummary.h"
 #include "util/AtomicFile.h"
 
 #include <QBuffer>
-#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -17,26 +20,17 @@
 
 namespace {
 
-constexpr int kResolutionPdf = 300;
-const QColor kFondEntete(0xD9, 0xD9, 0xD9);
-
-QString DateFrancaise(QDate date)
-{
-    return QLocale(QLocale::French, QLocale::France).toString(date, QStringLiteral("d MMMM yyyy"));
-}
+const QColor kFondEntete = FondEnteteRapport();
 
 CelluleNote Cellule(const QString& texte, Qt::Alignment alignement = Qt::AlignLeft, bool gras = false,
                     const QColor& fond = {})
 {
-    CelluleNote c;
-    c.texte = texte;
-    c.alignement = alignement;
-    c.gras = gras;
-    c.fond = fond;
-    return c;
+    return CelluleRapport(texte, alignement, gras, fond);
 }
 
-TableauNote Cartouche(const EntreeRapport& e)
+// The whole title block, or (complet false, in the document's report, whose
+// cover and footers say the rest) the calculation's own lines only.
+TableauNote Cartouche(const EntreeRapport& e, bool complet)
 {
     TableauNote t;
     t.bordure = 2;
@@ -47,7 +41,17 @@ TableauNote Cartouche(const EntreeRapport& e)
         l.cellules = {Cellule(titre, Qt::AlignLeft, true, kFondEntete), Cellule(valeur)};
         t.lignes.append(l);
     };
-    ligne(QStringLiteral("Document"), e.document);
+    if (complet) {
+        for (const QString& nom : NomsIdentificationAffaire())
+            if (const QString valeur = ValeurPropriete(e.proprietes, nom); !valeur.trimmed().isEmpty())
+                ligne(nom, valeur);
+        ligne(QStringLiteral("Document"), e.identite.fichier);
+        if (e.identite.modification.isValid())
+            ligne(QStringLiteral("Enregistré le"), TexteDateHeure(e.identite.modification));
+        ligne(QStringLiteral("Empreinte (SHA-256)"), e.identite.empreinte.isEmpty()
+                                                         ? QStringLiteral("aucune : modifications non enregistrées")
+                                                         : e.identite.empreinte);
+    }
     ligne(QStringLiteral("Calcul"), e.calcul);
     // These three exist only in files made by other tools; an empty one says nothing.
     if (!e.repere.isEmpty())
@@ -56,11 +60,15 @@ TableauNote Cartouche(const EntreeRapport& e)
         ligne(QStringLiteral("Indice"), e.indice);
     if (!e.dateIndice.isEmpty())
         ligne(QStringLiteral("Date de l'indice"), e.dateIndice);
+    if (!complet)
+        return t;
     for (const auto& [nom, valeur] : e.proprietes)
-        ligne(nom, valeur);
+        if (!EstProprieteRapport(nom))
+            ligne(nom, valeur);
     if (!e.commentaires.trimmed().isEmpty())
         ligne(QStringLiteral("Commentaires"), e.commentaires.trimmed());
-    ligne(QStringLiteral("Édité le"), DateFrancaise(e.dateEdition));
+    ligne(QStringLiteral("Programme"), ProgrammeRapport());
+    ligne(QStringLiteral("Édité le"), TexteDateHeure(e.dateEdition));
     return t;
 }
 
@@ -91,56 +99,70 @@ TableauNote TableauSynthese(const QList<LigneSynthese>& lignes)
     return t;
 }
 
-// One pass of painting over the whole report. total is the N of "page n / N",
-// 0 while the report is being counted.
+TableauNote TableauVisas(const ProprietesRapport& proprietes)
+{
+    TableauNote t = TableauRapport({0.16, 0.34, 0.16, 0.34}, {QStringLiteral("Visa"), QStringLiteral("Nom"),
+                                                              QStringLiteral("Date"), QStringLiteral("Signature")});
+    for (const VisaRapport& v : VisasRapport(proprietes)) {
+        LigneNote l;
+        // Empty lines make the box a signature fits in.
+        l.cellules = {Cellule(v.role, Qt::AlignLeft, true, kFondEntete), Cellule(v.nom), Cellule(v.date),
+                      Cellule(QStringLiteral("\n\n"))};
+        t.lignes.append(l);
+    }
+    return t;
+}
+
+// One pass of painting over the pages of one calculation.
 class Rapport {
 public:
-    Rapport(QPainter& painter, QPagedPaintDevice& page, const EntreeRapport& entree, int total)
-        : painter_(painter), page_(page), e_(entree), total_(total)
+    Rapport(QPainter& painter, QPagedPaintDevice& page, const EntreeRapport& entree, MiseEnPageNote& mise)
+        : painter_(painter), page_(page), e_(entree), texte_(painter, page, mise)
     {
     }
 
-    int Peindre()
+    void Peindre(MiseEnPageNote& mise, bool seul)
     {
-        MiseEnPageNote mise(painter_, page_, 1, [this](QPainter& p, int numero) { Pied(p, numero); });
-        PageSynthese(mise);
+        PageSynthese(mise, seul);
+        if (seul) {
+            mise.Sauter(Hauteur(Police(9, false)) * 0.6);
+            PeindreVisas(painter_, page_, mise, e_.proprietes);
+            mise.SautDePage();
+            texte_.Blocs(BlocsMethode());
+        }
+        mise.SautDePage();
+        texte_.Blocs(BlocsDonnees(e_.donnees));
         mise.SautDePage();
         PageDessin(mise);
         const QList<TableauNote> note = LireTableauxNote(e_.pageNote, e_.pageNoteOrigine);
         if (!note.isEmpty()) {
             mise.SautDePage();
-            Titre(mise, QStringLiteral("Note de calcul"), 12);
+            Titre(mise,
+                  e_.NoteRetouchee() ? QStringLiteral("Note de calcul — %1").arg(MarqueRetouche())
+                                     : QStringLiteral("Note de calcul"),
+                  12);
             for (const TableauNote& t : note)
                 mise.Tableau(t);
         }
-        return mise.Terminer();
     }
 
 private:
-    QFont Police(double points, bool gras) const
-    {
-        QFont police = PoliceNote(gras);
-        police.setPointSizeF(points);
-        return police;
-    }
+    QFont Police(double points, bool gras) const { return texte_.Police(points, gras); }
+    double Hauteur(const QFont& police) const { return texte_.Hauteur(police); }
+    void Titre(MiseEnPageNote&, const QString& texte, double points) { texte_.Titre(texte, points); }
+    void Paragraphe(MiseEnPageNote&, const QString& texte, const QFont& police) { texte_.Paragraphe(texte, police); }
+    void Ligne(MiseEnPageNote&, const QString& texte, const QFont& police) { texte_.Ligne(texte, police); }
 
-    double Hauteur(const QFont& police) const { return QFontMetricsF(police, &page_).height(); }
-
-    // A line of text across the page at the current position, then a gap.
-    void Titre(MiseEnPageNote& mise, const QString& texte, double points)
-    {
-        const QFont police = Police(points, true);
-        const double h = Hauteur(police);
-        painter_.setFont(police);
-        painter_.setPen(Qt::black);
-        painter_.drawText(QRectF(0, mise.Position(), mise.Largeur(), h), int(Qt::AlignLeft | Qt::AlignVCenter), texte);
-        mise.Sauter(h * 1.4);
-    }
-
-    void PageSynthese(MiseEnPageNote& mise)
+    void PageSynthese(MiseEnPageNote& mise, bool seul)
     {
         Titre(mise, QStringLiteral("Note de calcul d'un contrefort en maçonnerie"), 16);
-        mise.Tableau(Cartouche(e_));
+        if (e_.NoteRetouchee())
+            Paragraphe(mise,
+                       MarqueRetouche()
+                           + QStringLiteral(" : la note de calcul de ce rapport a été modifiée à la main dans la vue "
+                                            "des résultats ; ses tableaux ne sont plus ceux que le calcul a produits."),
+                       Police(10, true));
+        mise.Tableau(Cartouche(e_, seul));
         mise.Sauter(Hauteur(Police(9, false)));
         Titre(mise, QStringLiteral("Synthèse des vérifications"), 12);
         Verdict(mise);
@@ -171,31 +193,6 @@ private:
                              "ultimes, efforts en kN et m.")
                   .arg(e_.donnees.Sections.size()),
               police);
-    }
-
-    // A text that may take several lines across the page.
-    void Paragraphe(MiseEnPageNote& mise, const QString& texte, const QFont& police)
-    {
-        const QRectF cadre = QFontMetricsF(police, &page_).boundingRect(
-            QRectF(0, 0, mise.Largeur(), 1e6), int(Qt::AlignLeft | Qt::TextWordWrap), texte);
-        const double h = cadre.height();
-        if (mise.Position() + h > mise.HauteurUtile())
-            mise.SautDePage();
-        painter_.setFont(police);
-        painter_.setPen(Qt::black);
-        painter_.drawText(QRectF(0, mise.Position(), mise.Largeur(), h), int(Qt::AlignLeft | Qt::TextWordWrap), texte);
-        mise.Sauter(h + Hauteur(police) * 0.3);
-    }
-
-    void Ligne(MiseEnPageNote& mise, const QString& texte, const QFont& police)
-    {
-        const double h = Hauteur(police);
-        if (mise.Position() + h > mise.HauteurUtile())
-            mise.SautDePage();
-        painter_.setFont(police);
-        painter_.setPen(Qt::black);
-        painter_.drawText(QRectF(0, mise.Position(), mise.Largeur(), h), int(Qt::AlignLeft | Qt::AlignVCenter), texte);
-        mise.Sauter(h * 1.2);
     }
 
     // The verdict across the page, on its level's colour.
@@ -258,25 +255,60 @@ private:
                    policeLegende);
     }
 
-    void Pied(QPainter& p, int numero) const
-    {
-        const QRectF ligne = LignePied(page_);
-        p.setFont(PoliceNote(false));
-        p.setPen(Qt::black);
-        p.drawText(ligne, int(Qt::AlignLeft | Qt::AlignVCenter),
-                   QStringLiteral("%1 - %2").arg(e_.document, e_.calcul));
-        p.drawText(ligne, int(Qt::AlignRight | Qt::AlignVCenter),
-                   total_ > 0 ? QStringLiteral("page %1 / %2").arg(numero).arg(total_)
-                              : QStringLiteral("page %1").arg(numero));
-    }
-
     QPainter& painter_;
     QPagedPaintDevice& page_;
     const EntreeRapport& e_;
-    int total_;
+    RedactionRapport texte_;
 };
 
 } // namespace
+
+QString MarqueRetouche() { return QStringLiteral("Note retouchée manuellement"); }
+
+void PeindrePagesCalcul(QPainter& painter, QPagedPaintDevice& page, MiseEnPageNote& mise, const EntreeRapport& entree,
+                        bool seul)
+{
+    Rapport(painter, page, entree, mise).Peindre(mise, seul);
+}
+
+void PeindreVisas(QPainter& painter, QPagedPaintDevice& page, MiseEnPageNote& mise, const ProprietesRapport& proprietes)
+{
+    RedactionRapport texte(painter, page, mise);
+    const TableauNote visas = TableauVisas(proprietes);
+    // The block stays whole, with its title.
+    const double titre = texte.Hauteur(texte.Police(12, true)) * 1.4;
+    mise.Sauter(titre);
+    const bool tient = mise.TientSurLaPage(visas);
+    mise.Sauter(-titre);
+    if (!tient)
+        mise.SautDePage();
+    texte.Titre(QStringLiteral("Visas"), 12);
+    mise.Tableau(visas);
+}
+
+void PeindrePiedRapport(QPainter& p, const QPagedPaintDevice& page, const IdentiteDocument& identite,
+                        const QString* calcul, const QDateTime& edition, bool retouchee, int numero, int total)
+{
+    const QRectF pied = LignePied(page, kLignesPiedRapport);
+    QFont police = PoliceNote(false);
+    police.setPointSizeF(8);
+    p.setFont(police);
+    p.setPen(Qt::black);
+    const QRectF haut(pied.left(), pied.top(), pied.width(), pied.height() / 2);
+    const QRectF bas = haut.translated(0, pied.height() / 2);
+    p.drawText(haut, int(Qt::AlignLeft | Qt::AlignVCenter),
+               QStringLiteral("%1 — %2").arg(ProgrammeRapport(), TexteIdentiteDocument(identite)));
+    p.drawText(haut, int(Qt::AlignRight | Qt::AlignVCenter),
+               total > 0 ? QStringLiteral("page %1 / %2").arg(numero).arg(total) : QStringLiteral("page %1").arg(numero));
+    p.drawText(bas, int(Qt::AlignLeft | Qt::AlignVCenter),
+               (calcul ? QStringLiteral("Calcul « %1 »").arg(*calcul) : QStringLiteral("Rapport du document"))
+                   + QStringLiteral(" — édité le ") + TexteDateHeure(edition));
+    if (retouchee) {
+        police.setBold(true);
+        p.setFont(police);
+        p.drawText(bas, int(Qt::AlignRight | Qt::AlignVCenter), MarqueRetouche());
+    }
+}
 
 void PreparerPageRapport(QPagedPaintDevice& page)
 {
@@ -284,6 +316,21 @@ void PreparerPageRapport(QPagedPaintDevice& page)
     page.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(15, 15, 15, 15),
                                    QPageLayout::Millimeter));
 }
+
+namespace {
+
+int PeindreUneFois(QPainter& painter, QPagedPaintDevice& page, const EntreeRapport& entree, int total)
+{
+    const auto pied = [&page, &entree, total](QPainter& p, int numero) {
+        PeindrePiedRapport(p, page, entree.identite, &entree.calcul, entree.dateEdition, entree.NoteRetouchee(), numero,
+                           total);
+    };
+    MiseEnPageNote mise(painter, page, 1, pied, kLignesPiedRapport);
+    PeindrePagesCalcul(painter, page, mise, entree, true);
+    return mise.Terminer();
+}
+
+} // namespace
 
 int PeindreRapport(QPagedPaintDevice& page, const EntreeRapport& entree)
 {
@@ -298,29 +345,25 @@ int PeindreRapport(QPagedPaintDevice& page, const EntreeRapport& entree)
         QPainter painter;
         if (!painter.begin(&essai))
             return 0;
-        total = Rapport(painter, essai, entree, 0).Peindre();
+        total = PeindreUneFois(painter, essai, entree, 0);
     }
     QPainter painter;
     if (!painter.begin(&page))
         return 0;
-    return Rapport(painter, page, entree, total).Peindre();
+    return PeindreUneFois(painter, page, entree, total);
 }
 
 QByteArray RapportPdf(const EntreeRapport& entree)
 {
-    QByteArray octets;
-    QBuffer tampon(&octets);
-    tampon.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&tampon);
-        pdf.setTitle(TitreRapport(entree));
-        pdf.setCreator(QStringLiteral("Tolvane"));
-        pdf.setResolution(kResolutionPdf);
+    MetadonneesPdf meta;
+    meta.titre = TitreRapport(entree);
+    meta.auteur = ValeurPropriete(entree.proprietes, QStringLiteral("Établi par"));
+    meta.sujet = QStringLiteral("Vérification d'un contrefort en maçonnerie : %1, %2")
+                     .arg(entree.calcul, entree.identite.fichier);
+    return PdfArchivable(meta, [&entree](QPdfWriter& pdf) {
         PreparerPageRapport(pdf);
-        if (PeindreRapport(pdf, entree) == 0)
-            return {};
-    }
-    return octets;
+        return PeindreRapport(pdf, entree);
+    });
 }
 
 QString TitreRapport(const EntreeRapport& entree)

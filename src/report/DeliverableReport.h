@@ -2,9 +2,10 @@
 
 #include "drawing/ButtressDrawing.h"
 #include "model/DonneesAppli.h"
+#include "report/ReportIdentity.h"
 
 #include <QByteArray>
-#include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -12,16 +13,21 @@
 
 class QPagedPaintDevice;
 
-// The deliverable report of one calculation, as an engineer hands it over:
-// a title block and a one-page summary, the drawing of the buttress on its own
-// page, then the calculation note as the user sees it; A4 landscape, every
-// page numbered "page n / N". The same painting serves a PDF file and a
-// printer. Needs a QGuiApplication (fonts).
+class MiseEnPageNote;
+class QPainter;
+
+// The deliverable report of one calculation, as an engineer signs it: a title
+// block with the summary and the sign-off, the method, the data, the drawing
+// of the buttress on its own page, then the calculation note as the user sees
+// it; A4 landscape, every page identified in its footer (program, document
+// with its fingerprint, calculation, date of edition) and numbered
+// "page n / N". The same painting serves a PDF file and a printer. Needs a
+// QGuiApplication (fonts).
 
 struct EntreeRapport {
-    QString document;                          // the document's file name
+    IdentiteDocument identite;                 // the document's file, its date and fingerprint
     QString commentaires;                      // the document's comments, lines kept
-    QList<QPair<QString, QString>> proprietes; // the document's named properties, in order
+    ProprietesRapport proprietes;              // the document's named properties, in order
     QString calcul;                            // the tab's name
     QString repere;
     QString indice;
@@ -34,8 +40,14 @@ struct EntreeRapport {
     QString pageNoteOrigine;
     QString reserve;                           // the load reserve, when one was computed
     QString reservePoussee;                    // the range of the vault thrusts, when there are any
-    QDate dateEdition = QDate::currentDate();
+    QDateTime dateEdition = QDateTime::currentDateTime();
+
+    // The user changed the note by hand in the view.
+    bool NoteRetouchee() const { return !pageNoteOrigine.isEmpty(); }
 };
+
+// "Note retouchée manuellement": what marks the pages of a retouched note.
+QString MarqueRetouche();
 
 // The page layout of the report: A4 landscape, margins of 15 mm.
 void PreparerPageRapport(QPagedPaintDevice& page);
@@ -47,6 +59,21 @@ int PeindreRapport(QPagedPaintDevice& page, const EntreeRapport& entree);
 
 // The report as the bytes of a PDF file.
 QByteArray RapportPdf(const EntreeRapport& entree);
+
+// The pieces the report of the whole document shares with this one.
+// The pages of one calculation from the top of the layout's current page:
+// title block, summary, the sign-off and the method when the report is the
+// calculation's own (seul), data, drawing and note.
+void PeindrePagesCalcul(QPainter& painter, QPagedPaintDevice& page, MiseEnPageNote& mise, const EntreeRapport& entree,
+                        bool seul);
+// The footer's lines, and the footer of page numero of total (0 while the
+// pages are being counted); no calculation on the document's own pages.
+constexpr int kLignesPiedRapport = 2;
+void PeindrePiedRapport(QPainter& painter, const QPagedPaintDevice& page, const IdentiteDocument& identite,
+                        const QString* calcul, const QDateTime& edition, bool retouchee, int numero, int total);
+// The sign-off block: who drew up, checked and approved the report, each with
+// a name, a date and an empty box for the signature.
+void PeindreVisas(QPainter& painter, QPagedPaintDevice& page, MiseEnPageNote& mise, const ProprietesRapport& proprietes);
 
 // The name of the PDF document and of the print job.
 QString TitreRapport(const EntreeRapport& entree);

@@ -13,20 +13,21 @@ QFont PoliceNote(bool gras)
     return police;
 }
 
-QRectF LignePied(const QPagedPaintDevice& page)
+QRectF LignePied(const QPagedPaintDevice& page, int lignes)
 {
-    const double h = QFontMetricsF(PoliceNote(false), &page).height();
+    const double h = QFontMetricsF(PoliceNote(false), &page).height() * lignes;
     return QRectF(0, page.height() - h, page.width(), h);
 }
 
-MiseEnPageNote::MiseEnPageNote(QPainter& painter, QPagedPaintDevice& page, int premierePage, PiedDePage pied)
+MiseEnPageNote::MiseEnPageNote(QPainter& painter, QPagedPaintDevice& page, int premierePage, PiedDePage pied,
+                               int lignesPied)
     : painter_(painter), page_(page), pied_(std::move(pied)), policeNormale_(PoliceNote(false)),
       policeGrasse_(PoliceNote(true)), normale_(policeNormale_, &page), grasse_(policeGrasse_, &page),
       numero_(premierePage)
 {
     pixelCss_ = page.logicalDpiY() / 96.0;
     largeurPage_ = page.width();
-    hauteurUtile_ = LignePied(page).top() - normale_.height();
+    hauteurUtile_ = LignePied(page, lignesPied).top() - normale_.height();
 }
 
 void MiseEnPageNote::Tableau(const TableauNote& t)
@@ -55,6 +56,24 @@ void MiseEnPageNote::Tableau(const TableauNote& t)
         CadreTableau();
     // The table belongs to the caller and may be gone by the next page break.
     tableau_ = nullptr;
+}
+
+bool MiseEnPageNote::TientSurLaPage(const TableauNote& t)
+{
+    const TableauNote* avant = tableau_;
+    const double largeur = largeur_, x0 = x0_, marge = marge_;
+    tableau_ = &t;
+    largeur_ = largeurPage_ * t.largeurPourcent / 100;
+    x0_ = (largeurPage_ - largeur_) / 2;
+    marge_ = t.marge * pixelCss_;
+    double h = y_ > 0 ? normale_.height() * 0.6 : 0;
+    for (const LigneNote& l : t.lignes)
+        h += HauteurLigne(l);
+    tableau_ = avant;
+    largeur_ = largeur;
+    x0_ = x0;
+    marge_ = marge;
+    return y_ + h <= hauteurUtile_;
 }
 
 int MiseEnPageNote::Terminer()

@@ -19,8 +19,9 @@ class QPainter;
 // The font of the printed note, normal or bold.
 QFont PoliceNote(bool gras);
 
-// The last line of a page, where its footer goes; nothing else is painted there.
-QRectF LignePied(const QPagedPaintDevice& page);
+// The last line (or lines) of a page, where its footer goes; nothing else is
+// painted there.
+QRectF LignePied(const QPagedPaintDevice& page, int lignes = 1);
 
 class MiseEnPageNote {
 public:
@@ -28,10 +29,12 @@ public:
     using PiedDePage = std::function<void(QPainter& painter, int numero)>;
 
     // The tables start at the top of the device's current page, which is
-    // numbered premierePage.
-    MiseEnPageNote(QPainter& painter, QPagedPaintDevice& page, int premierePage, PiedDePage pied);
+    // numbered premierePage; the footer takes lignesPied lines.
+    MiseEnPageNote(QPainter& painter, QPagedPaintDevice& page, int premierePage, PiedDePage pied, int lignesPied = 1);
 
     void Tableau(const TableauNote& t);
+    // Whether the whole table fits on what is left of the page.
+    bool TientSurLaPage(const TableauNote& t);
     // For what a caller paints itself between tables: the height the page
     // offers above its footer, the page's width, where the next table would
     // start, and moves down by a height or on to the next page.

@@ -65,6 +65,34 @@ QList<LigneSynthese> SyntheseVerifications(const TData& data)
     return lignes;
 }
 
+std::optional<LigneSynthese> VerificationDeterminante(const TData& data)
+{
+    const QList<LigneSynthese> lignes = SyntheseVerifications(data);
+    if (lignes.isEmpty())
+        return std::nullopt;
+    if (data.Soulevement.existe)
+        return LigneSynthese{QStringLiteral("Soulèvement"), int(data.Soulevement.section) + 1,
+                             LibelleCombinaisonNumero(data.Soulevement.combinaison),
+                             QStringLiteral("%1 kN vers le haut").arg(Nombre(data.Soulevement.FZ / 100, 2)),
+                             QStringLiteral("aucun effort vers le haut"), QStringLiteral("-"), 2};
+    // The same order as the lines: stress, eccentricity, friction.
+    const TGouvernantes g = CombinaisonsGouvernantes(data);
+    const TGouvernante* gouvernantes[] = {&g.contrainte, &g.excentricite, &g.frottement};
+    const auto taux = [](const TGouvernante& x) {
+        if (!x.existe)
+            return -1.0;
+        return x.valeurDefinie && std::isfinite(x.taux) ? x.taux : HUGE_VAL;
+    };
+    qsizetype pire = 0;
+    for (qsizetype i = 1; i < lignes.size(); ++i) {
+        const TGouvernante& a = *gouvernantes[i];
+        const TGouvernante& b = *gouvernantes[pire];
+        if (lignes[i].niveau > lignes[pire].niveau || (lignes[i].niveau == lignes[pire].niveau && taux(a) > taux(b)))
+            pire = i;
+    }
+    return lignes[pire];
+}
+
 QString DefinitionSynthese()
 {
     return QStringLiteral("Combinaison déterminante : pour chaque vérification, la plus défavorable des 25 "

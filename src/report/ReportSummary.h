@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 // The summary of a computed buttress: for each of the three checks, the
 // governing combination over all sections (GoverningCombinations.h) with its
@@ -25,6 +26,13 @@ struct LigneSynthese {
 // One line per check, in the note's order (stress, eccentricity, friction);
 // none for a buttress without section.
 QList<LigneSynthese> SyntheseVerifications(const TData& data);
+
+// The check that decides the verdict of the whole buttress: the uplift when a
+// combination lifts a section ("Soulèvement", level 2, no utilisation);
+// otherwise the line of SyntheseVerifications with the highest level, then the
+// largest utilisation (a stress on the edge of a section counting as
+// infinite), the first of equals. Nothing for a buttress without section.
+std::optional<LigneSynthese> VerificationDeterminante(const TData& data);
 
 // What the summary lines are, in one sentence, printed under them.
 QString DefinitionSynthese();

@@ -33,16 +33,24 @@ public:
         corps_ += BlocDelimite(nom + QStringLiteral("\r\n\r\n\r\n\r\ncomm\r\n-3\r\n"));
         return *this;
     }
+    // A named property of the header block ("name=value").
+    Document& propriete(const QString& nom, const QString& valeur)
+    {
+        entete_ += nom + u'=' + valeur + kCrLf;
+        return *this;
+    }
     QString ecrire(const QTemporaryDir& dir, const QString& nom) const
     {
         const QString chemin = dir.filePath(nom);
         QFile f(chemin);
         f.open(QIODevice::WriteOnly);
-        f.write(AnsiCodePage::fromUnicode(QStringLiteral("TFileHeader V1.00 030504 01234voktasq43210\r\n\r\n5_1\r\n")
+        f.write(AnsiCodePage::fromUnicode(QStringLiteral("TFileHeader V1.00 030504 01234voktasq43210\r\n") + entete_
+                                          + QStringLiteral("\r\n5_1\r\n")
                                           + BlocDelimite({}) + BlocDelimite({}) + corps_));
         return chemin;
     }
 
 private:
+    QString entete_;
     QString corps_;
 };

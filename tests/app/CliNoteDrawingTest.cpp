@@ -48,8 +48,9 @@ TEST_F(NoteLignePoussee, TheReportsDrawingShowsTheLineOfTheCombinationAsked)
         QFile::remove(sortie);
         const Execution note = LancerCli(Arguments(cas.options));
         EXPECT_EQ(note.status, 0) << note.err.toStdString();
-        const QString page = TextePdf(sortie, 2, 2);
-        ASSERT_TRUE(page.contains(QStringLiteral("Dessin du contrefort"))) << page.toStdString();
+        const int n = PagePdfCommencantPar(sortie, QStringLiteral("Dessin du contrefort"));
+        ASSERT_GT(n, 0) << "the report has its drawing page";
+        const QString page = TextePdf(sortie, n, n);
         // The drawing reads as the checker needs it, whatever the option.
         for (const char* toujours : {"1 \u25BD +0.000", "6 \u25BD +12.000", "X = 2.400 m", "G : 5000 / -9000 daN",
                                      "\u2192 W : vent"})

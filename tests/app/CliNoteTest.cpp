@@ -107,12 +107,15 @@ TEST_F(DocumentNote, PdfIsTheDeliverableReportWithItsTitleBlockAndDrawing)
                                    QStringLiteral("-o"), pdf});
     EXPECT_EQ(note.status, 1) << note.err.toStdString();
     const int pages = PagesPdf(pdf);
-    ASSERT_EQ(pages, 3);
+    ASSERT_GE(pages, 5);
     const QString premiere = TextePdf(pdf, 1, 1);
     for (const QString& attendu : {QStringLiteral("église.Tolvane"), QStringLiteral("Poussé"),
-                                   QStringLiteral("Résultat : NON CONFORME"), QStringLiteral("page 1 / 3")})
+                                   QStringLiteral("Résultat : NON CONFORME"), QStringLiteral("page 1 / %1").arg(pages)})
         EXPECT_TRUE(premiere.contains(attendu)) << attendu.toStdString() << "\n" << premiere.toStdString();
-    EXPECT_TRUE(TextePdf(pdf, 2, 2).contains(QStringLiteral("Dessin du contrefort")));
+    bool dessin = false;
+    for (int n = 2; n <= pages; ++n)
+        dessin = dessin || TextePdf(pdf, n, n).contains(QStringLiteral("Dessin du contrefort"));
+    EXPECT_TRUE(dessin);
 }
 
 TEST_F(DocumentNote, RefusalsGoToStandardErrorWithTheirStatus)

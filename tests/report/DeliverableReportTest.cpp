@@ -33,7 +33,9 @@ TData ExempleCalcule(int nsections = 2)
 EntreeRapport Entree(const TData& data, bool listerDonnees = false)
 {
     EntreeRapport e;
-    e.document = QStringLiteral("chapelle-nord.Tolvane");
+    e.identite.fichier = QStringLiteral("chapelle-nord.Tolvane");
+    e.identite.modification = QDateTime(QDate(2026, 12, 1), QTime(8, 15));
+    e.identite.empreinte = QStringLiteral("3fa2c1d09e4b");
     e.commentaires = QStringLiteral("Chapelle Saint-Éloi\nreprise du contrefort nord");
     e.proprietes = {{QStringLiteral("Affaire"), QStringLiteral("2026-114")}, {QStringLiteral("Auteur"), QStringLiteral("J. Méranger")}};
     e.calcul = QStringLiteral("Contrefort C2");
@@ -43,7 +45,7 @@ EntreeRapport Entree(const TData& data, bool listerDonnees = false)
     e.donnees = data;
     e.pageNote = PageNdC(e.donnees, listerDonnees);
     e.reserve = QStringLiteral("1.85");
-    e.dateEdition = QDate(2026, 12, 7);
+    e.dateEdition = QDateTime(QDate(2026, 12, 7), QTime(9, 30));
     return e;
 }
 
@@ -68,38 +70,89 @@ protected:
     QTemporaryDir dossier;
 };
 
+// The number of the first page whose text holds texte; 0 when none does.
+int PageContenant(const QString& chemin, const QString& texte)
+{
+    const int pages = PagesPdf(chemin);
+    for (int n = 1; n <= pages; ++n)
+        if (TextePdf(chemin, n, n).contains(texte))
+            return n;
+    return 0;
+}
+
 } // namespace
 
 TEST_F(RapportPdf, TitleBlockSummaryAndPageNumbersReadBack)
 {
     const QString chemin = Ecrire(Entree(ExempleCalcule()));
-    // Summary, drawing, and the short note of two sections.
-    EXPECT_EQ(PagesPdf(chemin), 3);
+    // Summary and sign-off, method, data, drawing, and the short note of two sections.
+    const int pages = PagesPdf(chemin);
+    ASSERT_GE(pages, 5);
     const QString premiere = TextePdf(chemin, 1, 1);
     for (const char* attendu : {"chapelle-nord.Tolvane", "Contrefort C2", "Repère", "C2-nord", "Indice", "B",
                                 "Date de l'indice", "3 mars 2026", "Affaire", "2026-114", "Auteur", "J. Méranger",
-                                "Chapelle Saint-Éloi", "reprise du contrefort nord", "7 décembre 2026",
+                                "Chapelle Saint-Éloi", "reprise du contrefort nord", "Édité le 07/12/2026 à 09:30",
+                                "Enregistré le 01/12/2026 à 08:15", "Empreinte (SHA-256) 3fa2c1d09e4b",
                                 "Résultat : SATISFAISANT", "Contrainte normale", "Excentricité",
-                                "Angle de frottement", "0.90 G + 1.50 W", "charges variables) : 1.85", "page 1 / 3"})
+                                "Angle de frottement", "0.90 G + 1.50 W", "charges variables) : 1.85"})
         EXPECT_TRUE(premiere.contains(QString::fromUtf8(attendu))) << attendu << "\n" << premiere.toStdString();
-    EXPECT_TRUE(TextePdf(chemin, 2, 2).contains(QStringLiteral("Dessin du contrefort")));
-    EXPECT_TRUE(TextePdf(chemin, 2, 2).contains(QStringLiteral("page 2 / 3")));
-    QString note = TextePdf(chemin, 3, 3);
-    EXPECT_TRUE(note.contains(QStringLiteral("page 3 / 3")));
+    // The sign-off follows the summary, whole, on that page or the next.
+    EXPECT_TRUE(TextePdf(chemin, 1, 2).contains(QStringLiteral("Visas Visa Nom Date Signature")));
+    // Every page says what it comes from and where it stands.
+    for (int n = 1; n <= pages; ++n) {
+        const QString page = TextePdf(chemin, n, n);
+        EXPECT_TRUE(page.contains(QStringLiteral("page %1 / %2").arg(n).arg(pages))) << n;
+        EXPECT_TRUE(page.contains(QStringLiteral("Tolvane ")));
+        EXPECT_TRUE(page.contains(QStringLiteral("chapelle-nord.Tolvane du 01/12/2026 08:15, empreinte 3fa2c1d09e4b")))
+            << n;
+        EXPECT_TRUE(page.contains(QStringLiteral("Calcul « Contrefort C2 » — édité le 07/12/2026 à 09:30"))) << n;
+    }
+    const int methode = PageContenant(chemin, QStringLiteral("Hypothèses et méthode"));
+    const int dessin = PageContenant(chemin, QStringLiteral("Dessin du contrefort"));
+    EXPECT_GT(methode, 1);
+    EXPECT_GT(dessin, methode);
+    QString note = TextePdf(chemin, pages, pages);
     // The title's spaced letters come back joined.
     EXPECT_TRUE(note.remove(u' ').contains(QStringLiteral("RESULTATS")));
+    EXPECT_FALSE(TextePdf(chemin).contains(QStringLiteral("retouchée")));
 }
 
 TEST_F(RapportPdf, TheDrawingPageHoldsTheColouredDrawing)
 {
     const QString chemin = Ecrire(Entree(ExempleCalcule()));
-    const QImage page = PagePdf(chemin, 2);
+    const int dessin = PageContenant(chemin, QStringLiteral("Dessin du contrefort"));
+    ASSERT_GT(dessin, 0);
+    const QImage page = PagePdf(chemin, dessin);
     ASSERT_FALSE(page.isNull());
     // Red axes, blue loads and the resultants: hundreds of coloured pixels
     // even at 40 dpi, where the text of the page has none.
     EXPECT_GT(PixelsColores(page), 150);
     // The note's check cells on their level colours.
-    EXPECT_GT(PixelsColores(PagePdf(chemin, 3)), 0);
+    EXPECT_GT(PixelsColores(PagePdf(chemin, PagesPdf(chemin))), 0);
+}
+
+TEST_F(RapportPdf, TheSignOffComesFromThePropertiesAndARetouchedNoteIsMarked)
+{
+    EntreeRapport e = Entree(ExempleCalcule());
+    e.proprietes = {{QStringLiteral("CLIENT"), QStringLiteral("Commune de Lézat")},
+                    {QStringLiteral("établi par"), QStringLiteral("J. Méranger")},
+                    {QStringLiteral("Établi le"), QStringLiteral("3 décembre 2026")},
+                    {QStringLiteral("Vérifié par"), QStringLiteral("A. Castaing")},
+                    {QStringLiteral("approuvé par"), QStringLiteral("P. Dubreuil")},
+                    {QStringLiteral("Approuvé le"), QStringLiteral("9 décembre 2026")}};
+    e.pageNoteOrigine = e.pageNote;
+    const QString chemin = Ecrire(e);
+    const QStringList lignes = LignesPdf(chemin, 1, 2);
+    for (const char* attendu : {"Client Commune de Lézat", "Visa Nom Date Signature",
+                                "Établi par J. Méranger 3 décembre 2026", "Vérifié par A. Castaing",
+                                "Approuvé par P. Dubreuil 9 décembre 2026", "Note retouchée manuellement :"})
+        EXPECT_TRUE(LigneContient(lignes, QString::fromUtf8(attendu))) << attendu << "\n" << lignes.join(u'\n').toStdString();
+    // The sign-off names are in their block, not again among the properties.
+    EXPECT_EQ(TextePdf(chemin, 1, 2).count(QStringLiteral("J. Méranger")), 1);
+    const int pages = PagesPdf(chemin);
+    for (int n = 1; n <= pages; ++n)
+        EXPECT_TRUE(TextePdf(chemin, n, n).contains(QStringLiteral("Note retouchée manuellement"))) << n;
+    EXPECT_TRUE(TextePdf(chemin, pages, pages).contains(QStringLiteral("Note de calcul — Note retouchée manuellement")));
 }
 
 TEST_F(RapportPdf, ALongNoteGoesOnNumberedPagesWithTheTotalOnEach)
@@ -111,7 +164,7 @@ TEST_F(RapportPdf, ALongNoteGoesOnNumberedPagesWithTheTotalOnEach)
         EXPECT_TRUE(TextePdf(chemin, n, n).contains(QStringLiteral("page %1 / %2").arg(n).arg(pages))) << n;
     // The heading rows of a table cut by a page are repeated on the next.
     int repetitions = 0;
-    for (int n = 4; n <= pages; ++n)
+    for (int n = PageContenant(chemin, QStringLiteral("Dessin du contrefort")) + 2; n <= pages; ++n)
         if (TextePdf(chemin, n, n).contains(QStringLiteral("poids propre")))
             ++repetitions;
     EXPECT_GE(repetitions, 2);
@@ -149,7 +202,7 @@ TEST_F(RapportPdf, TheSummaryExplainsTheVerdictNamesTheUpliftAndDefinesTheMargin
     CalculerResultats(vent);
     EntreeRapport e = Entree(vent);
     e.reservePoussee = QStringLiteral("poussées horizontales admissibles de ×0.23 à ×6.47");
-    const QString premiere = TextePdf(Ecrire(e), 1, 1).simplified();
+    const QString premiere = TextePdf(Ecrire(e), 1, 2).simplified();
     for (const char* attendu : {"Résultat : NON CONFORME", "Taux", "0.90 G + 1.50 W", "0.583 m", "1.17",
                                 "NON CONFORME", "la plus défavorable des 25 combinaisons dans toutes les sections",
                                 "réserve de charge est le plus grand facteur",

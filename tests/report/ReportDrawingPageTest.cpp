@@ -13,6 +13,7 @@
 #include "support/Sections.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,11 +35,11 @@ TData ExempleCalcule()
 EntreeRapport Entree(const TData& data)
 {
     EntreeRapport e;
-    e.document = QStringLiteral("chapelle-nord.Tolvane");
+    e.identite.fichier = QStringLiteral("chapelle-nord.Tolvane");
     e.calcul = QStringLiteral("Contrefort C2");
     e.donnees = data;
     e.pageNote = PageNdC(e.donnees, false);
-    e.dateEdition = QDate(2026, 12, 7);
+    e.dateEdition = QDateTime(QDate(2026, 12, 7), QTime(9, 30));
     return e;
 }
 
@@ -62,6 +63,14 @@ protected:
         return chemin;
     }
 
+    // The page whose title is the drawing's, wherever the report puts it.
+    static int PageDuDessin(const QString& chemin)
+    {
+        const int n = PagePdfCommencantPar(chemin, QStringLiteral("Dessin du contrefort"));
+        EXPECT_GT(n, 0) << "no drawing page";
+        return std::max(n, 1);
+    }
+
     FakePlatformServices plateforme;
     QTemporaryDir dossier;
 };
@@ -71,7 +80,8 @@ protected:
 TEST_F(PageDessinPdf, LevelMarksLengthsLoadValuesLegendAndScaleReadBack)
 {
     const QString chemin = Ecrire(Entree(ExempleCalcule()));
-    const QString page = TextePdf(chemin, 2, 2);
+    const int n = PageDuDessin(chemin);
+    const QString page = TextePdf(chemin, n, n);
     ASSERT_TRUE(page.contains(QStringLiteral("Dessin du contrefort"))) << page.toStdString();
     for (const char* attendu :
          {"1 \u25BD +0.000", "2 \u25BD +3.000", "X = 1.000 m", "X = 0.600 m", "G : 0 / -2000 daN", "W : 300 / 0 daN",
@@ -100,7 +110,9 @@ TEST_F(PageDessinPdf, LineOfThrustOfTheCombinationChosenIsNamedInTheLegend)
         EntreeRapport e = Entree(data);
         e.optionsDessin.lignePoussee = true;
         e.optionsDessin.combinaisonPoussee = cas.combinaison;
-        const QString page = TextePdf(Ecrire(e), 2, 2);
+        const QString chemin = Ecrire(e);
+        const int n = PageDuDessin(chemin);
+        const QString page = TextePdf(chemin, n, n);
         EXPECT_TRUE(page.contains(cas.attendu)) << cas.attendu.toStdString() << "\n" << page.toStdString();
         EXPECT_TRUE(page.contains(QStringLiteral("\u2014 tiers central"))) << page.toStdString();
         EXPECT_EQ(page.contains(QStringLiteral("(déterminante)")), cas.combinaison < 0) << page.toStdString();
@@ -109,7 +121,8 @@ TEST_F(PageDessinPdf, LineOfThrustOfTheCombinationChosenIsNamedInTheLegend)
 
 TEST_F(PageDessinPdf, FamiliesInTheirColoursAndTheDrawingWithinItsMargins)
 {
-    const QImage image = PagePdf(Ecrire(Entree(ExempleCalcule())), 2, 60);
+    const QString chemin = Ecrire(Entree(ExempleCalcule()));
+    const QImage image = PagePdf(chemin, PageDuDessin(chemin), 60);
     ASSERT_FALSE(image.isNull());
     // A pixel of a colour is one where that colour dominates (text and
     // scaled lines are smoothed).

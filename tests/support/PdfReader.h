@@ -52,6 +52,44 @@ inline QString TextePdf(const QString& chemin, int premiere = 0, int derniere = 
         .simplified();
 }
 
+// The first page whose text begins with debut; 0 when none does.
+inline int PagePdfCommencantPar(const QString& chemin, const QString& debut)
+{
+    const int pages = PagesPdf(chemin);
+    for (int n = 1; n <= pages; ++n)
+        if (TextePdf(chemin, n, n).startsWith(debut))
+            return n;
+    return 0;
+}
+
+// The lines of pages premiere to derniere (all when 0) as laid out on the
+// page, blanks folded: a table's row reads as one line, left to right.
+inline QStringList LignesPdf(const QString& chemin, int premiere = 0, int derniere = 0)
+{
+    QStringList arguments{QStringLiteral("-layout")};
+    if (premiere > 0)
+        arguments << QStringLiteral("-f") << QString::number(premiere);
+    if (derniere > 0)
+        arguments << QStringLiteral("-l") << QString::number(derniere);
+    arguments << chemin << QStringLiteral("-");
+    QStringList lignes;
+    for (const QString& ligne : QString::fromUtf8(SortieOutilPdf(QStringLiteral("pdftotext"), arguments))
+                                    .normalized(QString::NormalizationForm_KC)
+                                    .split(u'\n'))
+        if (!ligne.trimmed().isEmpty())
+            lignes.append(ligne.simplified());
+    return lignes;
+}
+
+// Whether some line holds texte.
+inline bool LigneContient(const QStringList& lignes, const QString& texte)
+{
+    for (const QString& l : lignes)
+        if (l.contains(texte))
+            return true;
+    return false;
+}
+
 // One page rendered as a picture at dpi dots per inch; null when it failed.
 inline QImage PagePdf(const QString& chemin, int page, int dpi = 40)
 {

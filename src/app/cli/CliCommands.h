@@ -14,3 +14,7 @@ int CommandeNote(const QStringList& args);
 
 // dessin DOCUMENT --calcul NOM [options]: the buttress drawing, as commands or a picture.
 int CommandeDessin(const QStringList& args);
+
+// rapport DOCUMENT -o FICHIER.pdf [--calcul NOM]...: the report of the whole
+// document (or of these calculations), as a PDF file.
+int CommandeRapport(const QStringList& args);

@@ -31,6 +31,10 @@ const char* const kUsage =
     "         [--ligne-de-poussee] [--combinaison LIBELLE] [-o FICHIER] [--taille LxH]\n"
     "      Calcule le calcul NOM et écrit son dessin : le texte des commandes, ou une image\n"
     "      .png, .pdf ou .svg (800x600 par défaut). « tolvane-cli dessin --help » détaille.\n"
+    "  rapport DOCUMENT -o FICHIER.pdf [--calcul NOM]...\n"
+    "      Le rapport du document entier en PDF/A : page de garde, sommaire des calculs,\n"
+    "      hypothèses et méthode, puis le rapport de chaque calcul (ou des calculs nommés, dans\n"
+    "      cet ordre). Les visas viennent des propriétés du document (« Établi par »...).\n"
     "\n"
     "  --version\n"
     "      La version de tolvane-cli et sa licence.\n"
@@ -68,6 +72,7 @@ int main(int argc, char* argv[])
         {QStringLiteral("calculer"), CommandeCalculer},
         {QStringLiteral("note"), CommandeNote},
         {QStringLiteral("dessin"), CommandeDessin},
+        {QStringLiteral("rapport"), CommandeRapport},
     };
 
     if (arguments.isEmpty() || arguments.first() == QStringLiteral("--help")

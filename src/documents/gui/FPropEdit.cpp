@@ -141,6 +141,12 @@ void TFPropEdit::Preparer(const TFileHeader& FH, const QString& divers)
     MmDivers->setPlainText(LignesPourMemo(divers));
     MmComm->setPlainText(LignesPourMemo(proprietes.commentaires));
     RemplirGrille(*VLEprop, proprietes.proprietes);
+    // The names the reports read, offered as empty rows.
+    FProposees = ProprietesProposees(proprietes.proprietes, NomsInternes());
+    for (const QString& nom : FProposees)
+        AjouterLigne(*VLEprop, nom);
+    if (VLEprop->rowCount() > 0)
+        VLEprop->setCurrentCell(0, 1);
     PCpages->setCurrentIndex(PageProprietes);
     VLEprop->setFocus();
 }
@@ -160,7 +166,7 @@ TProprietesDocument TFPropEdit::ProprietesSaisies() const
     // The memo gives LF; the header keeps CR LF (stored as BEL).
     QString commentaires = MmComm->toPlainText();
     commentaires.replace(u'\n', QStringLiteral("\r\n"));
-    return {commentaires, LireGrille(*VLEprop)};
+    return {commentaires, SansProposeesVides(LireGrille(*VLEprop), FProposees)};
 }
 
 QList<TProprieteNommee> TFPropEdit::NomsInternes() const { return LireGrille(*VLEnomsint); }
@@ -219,6 +225,11 @@ void TFPropEdit::Supprimer()
         grille->removeRow(ligne);
 }
 
-void TFPropEdit::ChargerReglages() { RemplirGrille(*VLEnomsint, LireListeNoms(FWR->GetStr(kCleHeaderData))); }
+void TFPropEdit::ChargerReglages()
+{
+    // Until the user keeps a list of his own, the names the reports read.
+    const QList<TProprieteNommee> noms = LireListeNoms(FWR->GetStr(kCleHeaderData));
+    RemplirGrille(*VLEnomsint, noms.isEmpty() ? NomsInternesParDefaut() : noms);
+}
 
 void TFPropEdit::RangerReglages() { FWR->PutStr(kCleHeaderData, TexteListeNoms(NomsInternes())); }

@@ -75,4 +75,6 @@ private:
     void RangerReglages();
 
     std::unique_ptr<TWinReg> FWR;
+    // The rows Preparer offered; left empty, they are not properties.
+    QStringList FProposees;
 };

@@ -15,12 +15,14 @@
 #include "frame/gui/SheetGridModel.h"
 #include "model/ButtressText.h"
 #include "report/gui/CalculationNoteView.h"
+#include "report/gui/DocumentReportDialog.h"
 #include "report/CalculationNote.h"
 #include "report/HtmlDocument.h"
 #include "report/gui/NoteView.h"
 #include "report/gui/ReportOutput.h"
 #include "settings/WinReg.h"
 #include "shell/DocumentSession.h"
+#include "util/DoUndo.h"
 #include "util/PlatformServices.h"
 
 #include <QCheckBox>
@@ -660,7 +662,7 @@ bool TFTolvane::EntreeRapportCourante(EntreeRapport& entree) const
         page = WB->PageChargee();
     else
         page = AvecAvertissements(PageNdC(DA->Data, CkBxListDonnees->isChecked()), DA->Data);
-    entree = EntreeRapportCalcul(*document, *calcul, page);
+    entree = EntreeRapportCalcul(*document, *calcul, page, documentModifie());
     if (retouchee)
         entree.pageNoteOrigine = WB->PageChargee();
     entree.optionsDessin = PnOptions->Options();
@@ -714,6 +716,54 @@ void TFTolvane::ExporterRapportPdf()
     EntreeRapport entree;
     if (preparerRapport(entree))
         ::ExporterRapportPdf(entree, nomExportPropose());
+}
+
+bool TFTolvane::documentModifie() const
+{
+    TDoUndo* compteur = FSession.CompteurModifications();
+    return compteur && compteur->Modified();
+}
+
+EntreeRapportDocument TFTolvane::EntreeRapportDocumentCourante(const QList<const TCalcul*>& calculs) const
+{
+    NoteRetouchee retouche;
+    if (WB->ADocument() && WB->document()->isModified()) {
+        retouche.modele = ModeleCourant();
+        retouche.page = WB->toHtml();
+        retouche.pageOrigine = WB->PageChargee();
+    }
+    return EntreeRapportDuDocument(*FSession.Document(), calculs, documentModifie(), retouche);
+}
+
+void TFTolvane::RapportDocument()
+{
+    const TFichPb* document = FSession.Document();
+    if (!document)
+        return;
+    QStringList noms;
+    for (const TCalcul* c : document->Calculs())
+        noms.append(c ? c->nomtab : QString());
+    TFRapportDocument dialogue(noms, this);
+    if (dialogue.exec() != QDialog::Accepted || dialogue.Choix() == TFRapportDocument::Sortie::Aucune)
+        return;
+    QList<const TCalcul*> calculs;
+    for (const int i : dialogue.CalculsChoisis())
+        calculs.append(document->Calculs().value(i));
+    // None ticked in a document that has some would mean all of them.
+    if (calculs.isEmpty() && !noms.isEmpty())
+        return;
+    services().beginWaitCursor();
+    const EntreeRapportDocument entree = EntreeRapportDocumentCourante(calculs);
+    services().endWaitCursor();
+    if (dialogue.Choix() == TFRapportDocument::Sortie::Impression) {
+        ::ImprimerRapportDocument(this, entree);
+        return;
+    }
+    QString nom = document->pathF.isEmpty() ? QStringLiteral("rapport") : QFileInfo(document->pathF).completeBaseName();
+    nom += QStringLiteral(" - rapport");
+    if (!document->pathF.isEmpty())
+        nom = QFileInfo(document->pathF).absoluteDir().filePath(nom);
+    ::ExporterRapportDocumentPdf(entree, nom);
 }
 
 void TFTolvane::ExporterDessin()

@@ -27,6 +27,8 @@ class TWinReg;
 class TdcRelais;
 class TDelegueFiche;
 struct EntreeRapport;
+struct EntreeRapportDocument;
+class TCalcul;
 
 // Buttress frame.
 // The calculation page of the main window: the data-entry sheet with the
@@ -84,6 +86,13 @@ public:
     void ExporterDessin();
     // "Résultats==>PP": the results of the calculation shown on the clipboard.
     void CopierResultatsPP() { CopierResultats(); }
+    // "Rapport du document...": the calculations to report and the output
+    // chosen in a dialog, then the report of the whole document saved as a
+    // PDF file or printed.
+    void RapportDocument();
+    // What the whole-document report shows, the note of the calculation shown
+    // taken as the view holds it when the user retouched it.
+    EntreeRapportDocument EntreeRapportDocumentCourante(const QList<const TCalcul*>& calculs = {}) const;
 
     QSize sizeHint() const override { return {783, 615}; }
 
@@ -146,6 +155,8 @@ private:
     QString nomExportPropose() const;
     // The report's input, or false after telling the user why there is none.
     bool preparerRapport(EntreeRapport& entree);
+    // Whether the open document holds changes not saved to its file.
+    bool documentModifie() const;
 
     TDocumentSession& FSession;
     TWinReg* FWR;

@@ -22,6 +22,8 @@ void TCadreHeberge::AfficherVerdict(TDonneesAppli& DA) { FCadre->AfficherVerdict
 
 void TCadreHeberge::RangerReglages() { FCadre->RangerReglages(); }
 
+void TCadreHeberge::RapportDocument() { FCadre->RapportDocument(); }
+
 QString TCadreHeberge::SaisieFicheEnCours(const QString& texte) const { return FCadre->SaisieFicheEnCours(texte); }
 
 PageAide TCadreHeberge::PageAideActive() const

@@ -17,6 +17,7 @@ public:
     void LireFiche(TDonneesAppli& DA) override;
     void AfficherVerdict(TDonneesAppli& DA) override;
     void RangerReglages() override;
+    void RapportDocument() override;
     QString SaisieFicheEnCours(const QString& texte) const override;
     PageAide PageAideActive() const override;
 

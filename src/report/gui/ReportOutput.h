@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/DeliverableReport.h"
+#include "report/DocumentReport.h"
 
 #include <optional>
 
@@ -18,3 +19,7 @@ bool ImprimerRapport(QWidget* parent, const EntreeRapport& entree);
 // French and leaves any previous file whole. nomPropose is offered without
 // extension. Returns the path written, or nothing when cancelled or failed.
 std::optional<QString> ExporterRapportPdf(const EntreeRapport& entree, const QString& nomPropose);
+
+// The same for the report of the whole document.
+bool ImprimerRapportDocument(QWidget* parent, const EntreeRapportDocument& entree);
+std::optional<QString> ExporterRapportDocumentPdf(const EntreeRapportDocument& entree, const QString& nomPropose);

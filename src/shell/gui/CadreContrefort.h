@@ -37,6 +37,8 @@ public:
     // The settings are being stored (WRRangeReg): the frame puts its own.
     // It reads them when it is created, after the settings were loaded.
     virtual void RangerReglages() {}
+    // "Rapport du document...": the report of the whole open document.
+    virtual void RapportDocument() {}
 };
 
 // Creates the buttress frame inside the panel (HebergerCadre). The window owns

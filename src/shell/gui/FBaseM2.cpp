@@ -156,16 +156,19 @@ void TFBaseM2::CreerActions()
     MiQuitter->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
     MiCalcul = Action(this, QStringLiteral("&Calculer tous les onglets"), QStringLiteral("calculer tous les onglets"));
     MIproprietes = Action(this, QStringLiteral("Propriétés ..."));
+    MiRapportDocument = Action(this, QStringLiteral("Rapport du &document..."),
+                               QStringLiteral("rapport de tous les calculs du document, en PDF ou imprimé"));
     MIoptions = Action(this, QStringLiteral("&Options..."), QStringLiteral("paramétrages du logiciel"));
     MILangue = Action(this, QStringLiteral("Langue"));
     MiIndexAide = Action(this, QStringLiteral("&Index de l'aide"));
     MiIndexAide->setShortcut(QKeySequence::HelpContents);
     MiAbout = Action(this, QStringLiteral("&A propos..."));
     for (QAction* a : {AcFichNv, AcFichOuv, AcFichEnr, AcFichEnrSous, AcFichFerm, AcEditUndo, AcEditRedo, MiQuitter,
-                       MiCalcul, MIproprietes, MIoptions, MILangue, MiIndexAide, MiAbout})
+                       MiCalcul, MIproprietes, MiRapportDocument, MIoptions, MILangue, MiIndexAide, MiAbout})
         a->setShortcutContext(Qt::WindowShortcut);
     // "Propriétés ..." needs an open document: AppliquerCommandes enables it.
     MIproprietes->setEnabled(false);
+    MiRapportDocument->setEnabled(false);
 
     connect(AcFichNv, &QAction::triggered, this, [this] { CommandeFichier([this] { FDF->Nouveau(); }); });
     connect(AcFichOuv, &QAction::triggered, this, [this] { CommandeFichier([this] { FDF->Ouvrir(); }); });
@@ -178,6 +181,11 @@ void TFBaseM2::CreerActions()
     connect(MiCalcul, &QAction::triggered, this, [this] { MiCalculClick(); });
     connect(MiIndexAide, &QAction::triggered, this, [this] { AfficherAide(); });
     connect(MIproprietes, &QAction::triggered, this, [this] { MIproprietesClick(); });
+    connect(MiRapportDocument, &QAction::triggered, this, [this] {
+        EnregistrerTousChangements();
+        if (FCadre && FSession->Document())
+            FCadre->RapportDocument();
+    });
     MIoptions->setEnabled(true);
     connect(MIoptions, &QAction::triggered, this, [this] { MIoptionsClick(); });
 }
@@ -192,6 +200,7 @@ void TFBaseM2::CreerMenus()
     fichiers->addAction(AcFichEnr);
     fichiers->addAction(AcFichEnrSous);
     fichiers->addAction(AcFichFerm);
+    fichiers->addAction(MiRapportDocument);
     fichiers->addSeparator();
     fichiers->addAction(MiQuitter);
     fichiers->addSeparator();
@@ -696,6 +705,7 @@ void TFBaseM2::AppliquerCommandes(const EtatCommandes& etat)
     AcEditUndo->setEnabled(etat.defaire);
     AcEditRedo->setEnabled(etat.refaire);
     MIproprietes->setEnabled(etat.proprietes);
+    MiRapportDocument->setEnabled(etat.proprietes);
 }
 
 TdcBaseRelais& TFBaseM2::RelaisMemo() { return FMemoFich->Relais(); }

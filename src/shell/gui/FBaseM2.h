@@ -66,6 +66,7 @@ public:
     QAction* MiQuitter = nullptr;
     QAction* MiCalcul = nullptr;
     QAction* MIproprietes = nullptr;
+    QAction* MiRapportDocument = nullptr;
     QAction* MIoptions = nullptr;
     QAction* MILangue = nullptr;
     QAction* MiIndexAide = nullptr;

@@ -109,6 +109,24 @@ struct DialogueProprietes : ::testing::Test {
         QTest::keyClicks(editeur, valeur);
     }
 
+    // The empty rows the properties page offers for the names the reports
+    // read, those the header has left out.
+    static QStringList Offertes(const QStringList& presentes = {})
+    {
+        QStringList lignes;
+        for (const TProprieteNommee& n : NomsInternesParDefaut())
+            if (!presentes.contains(n.nom, Qt::CaseInsensitive))
+                lignes.append(n.nom + u'=');
+        return lignes;
+    }
+    static QStringList DefautNomsInternes()
+    {
+        QStringList lignes;
+        for (const TProprieteNommee& n : NomsInternesParDefaut())
+            lignes.append(n.nom + u'=' + n.valeur);
+        return lignes;
+    }
+
     static QStringList Lignes(const QTableWidget* grille)
     {
         QStringList lignes;
@@ -144,7 +162,8 @@ TEST_F(DialogueProprietes, ShowsTheHeaderAndGivesItBackWithTheCommentLast)
                                       QStringLiteral("Noms internes"), QStringLiteral("Divers")}));
         EXPECT_EQ(d.VLEprop->horizontalHeaderItem(0)->text(), QStringLiteral("Propriété"));
         EXPECT_EQ(d.VLEprop->horizontalHeaderItem(1)->text(), QStringLiteral("Valeur"));
-        EXPECT_EQ(Lignes(d.VLEprop), (QStringList{QStringLiteral("Auteur=Zoé"), QStringLiteral("Affaire=nef")}));
+        EXPECT_EQ(Lignes(d.VLEprop), (QStringList{QStringLiteral("Auteur=Zoé"), QStringLiteral("Affaire=nef")}
+                                      + Offertes({QStringLiteral("Affaire")})));
         EXPECT_EQ(d.MmComm->toPlainText(), QStringLiteral("ligne 1\nligne 2"));
         EXPECT_EQ(d.MmComm->lineWrapMode(), QPlainTextEdit::NoWrap);
         EXPECT_TRUE(d.MmDivers->toPlainText().isEmpty());
@@ -171,7 +190,8 @@ TEST_F(DialogueProprietes, AHeaderWithoutPropertiesGetsOneEmptyComment)
 {
     const TFileHeader vide;
     const auto entrees = Editer(vide, [](TFPropEdit& d) {
-        EXPECT_EQ(d.VLEprop->rowCount(), 0);
+        // Only the rows offered, which left empty add nothing.
+        EXPECT_EQ(Lignes(d.VLEprop), Offertes());
         EXPECT_TRUE(d.MmComm->toPlainText().isEmpty());
         Ok(d);
     });
@@ -187,14 +207,15 @@ TEST_F(DialogueProprietes, AnExistingNameIsAskedAgainUntilAnotherOrCancel)
         Cliquer(d.BtAjouter);
         EXPECT_EQ(plateforme.questions, (std::vector<QString>(3, TFPropEdit::kQuestionNom)));
         EXPECT_EQ(plateforme.messages, (std::vector<QString>(2, QStringLiteral("la propriété existe déjà"))));
+        const int offertes = int(Offertes({QStringLiteral("Affaire")}).size());
         EXPECT_EQ(Lignes(d.VLEprop).back(), QStringLiteral("Date="));
-        EXPECT_EQ(d.VLEprop->currentRow(), 2) << "the new row, ready for its value";
+        EXPECT_EQ(d.VLEprop->currentRow(), 2 + offertes) << "the new row, ready for its value";
 
         Cliquer(d.BtAjouter); // "Date" again, then the question is cancelled
         EXPECT_EQ(plateforme.questions.size(), 5u);
         EXPECT_EQ(plateforme.messages.size(), 3u);
-        EXPECT_EQ(d.VLEprop->rowCount(), 3);
-        SaisirValeur(d.VLEprop, 2, QStringLiteral("12 mars"));
+        EXPECT_EQ(d.VLEprop->rowCount(), 3 + offertes);
+        SaisirValeur(d.VLEprop, 2 + offertes, QStringLiteral("12 mars"));
         Ok(d);
     });
     ASSERT_TRUE(entrees);
@@ -210,20 +231,22 @@ TEST_F(DialogueProprietes, DeletingAsksFirstAndCancelGivesNothingBack)
     const auto entrees = Editer(EnteteExemple(), [this](TFPropEdit& d) {
         d.VLEprop->setCurrentCell(0, 1);
         Cliquer(d.BtSupprimer);
-        EXPECT_EQ(d.VLEprop->rowCount(), 2) << "answered No";
+        const int offertes = int(Offertes({QStringLiteral("Affaire")}).size());
+        EXPECT_EQ(d.VLEprop->rowCount(), 2 + offertes) << "answered No";
         Cliquer(d.BtSupprimer);
         EXPECT_EQ(plateforme.questions,
                   (std::vector<QString>(2, QStringLiteral("supprimer la propriété Auteur ?"))));
-        EXPECT_EQ(Lignes(d.VLEprop), QStringList{QStringLiteral("Affaire=nef")});
+        EXPECT_EQ(Lignes(d.VLEprop), QStringList{QStringLiteral("Affaire=nef")} + Offertes({QStringLiteral("Affaire")}));
         Cliquer(d.BtAjouter);
-        EXPECT_EQ(d.VLEprop->rowCount(), 2);
+        EXPECT_EQ(d.VLEprop->rowCount(), 2 + offertes);
         Annuler(d);
     });
     EXPECT_FALSE(entrees);
 
     // Opened again, the dialog shows the header as it is, not the cancelled rows.
     const auto encore = Editer(EnteteExemple(), [](TFPropEdit& d) {
-        EXPECT_EQ(Lignes(d.VLEprop), (QStringList{QStringLiteral("Auteur=Zoé"), QStringLiteral("Affaire=nef")}));
+        EXPECT_EQ(Lignes(d.VLEprop), (QStringList{QStringLiteral("Auteur=Zoé"), QStringLiteral("Affaire=nef")}
+                                      + Offertes({QStringLiteral("Affaire")})));
         Ok(d);
     });
     ASSERT_TRUE(encore);
@@ -250,8 +273,8 @@ TEST_F(DialogueProprietes, TheButtonsActOnTheGridOfThePageInFront)
         EXPECT_EQ(d.LbNote->text(), TFPropEdit::kNoteNomsInternes);
         EXPECT_TRUE(d.LbNote->isVisible());
         Cliquer(d.BtAjouter);
-        EXPECT_EQ(Lignes(d.VLEnomsint), QStringList{QStringLiteral("AUT=")});
-        EXPECT_EQ(d.VLEprop->rowCount(), 2);
+        EXPECT_EQ(Lignes(d.VLEnomsint), DefautNomsInternes() + QStringList{QStringLiteral("AUT=")});
+        EXPECT_EQ(d.VLEprop->rowCount(), 2 + Offertes({QStringLiteral("Affaire")}).size());
         Annuler(d);
     });
 }
@@ -259,9 +282,15 @@ TEST_F(DialogueProprietes, TheButtonsActOnTheGridOfThePageInFront)
 TEST_F(DialogueProprietes, TheInternalNamesSurviveARestartOfTheProgram)
 {
     plateforme.inputs = {QStringLiteral("AUT"), QStringLiteral("AFF")};
+    plateforme.answers.assign(NomsInternesParDefaut().size(), PlatformServices::Answer::Yes);
     // Kept in the settings after OK as after Cancel: they are no part of the document.
     Editer(TFileHeader(), [](TFPropEdit& d) {
         d.PCpages->setCurrentIndex(TFPropEdit::PageNomsInternes);
+        // A list of his own: the user deletes the names given at first.
+        while (d.VLEnomsint->rowCount() > 0) {
+            d.VLEnomsint->setCurrentCell(0, 1);
+            Cliquer(d.BtSupprimer);
+        }
         Cliquer(d.BtAjouter);
         SaisirValeur(d.VLEnomsint, 0, QStringLiteral("Auteur"));
         Cliquer(d.BtAjouter);
@@ -275,6 +304,37 @@ TEST_F(DialogueProprietes, TheInternalNamesSurviveARestartOfTheProgram)
     Demarrer();
     EXPECT_EQ(Lignes(dialogue->VLEnomsint), (QStringList{QStringLiteral("AUT=Auteur"), QStringLiteral("AFF=")}));
     EXPECT_EQ(dialogue->size(), QSize(610, 430)) << "its placement comes back too";
+}
+
+TEST_F(DialogueProprietes, TheNamesTheReportsReadAreOfferedAndKeptOnlyWhenFilled)
+{
+    const auto entrees = Editer(EnteteExemple(), [](TFPropEdit& d) {
+        // "Affaire" is there already; the others wait, empty, below the header's own.
+        const QStringList lignes = Lignes(d.VLEprop);
+        ASSERT_EQ(lignes.size(), 10);
+        EXPECT_EQ(lignes[2], QStringLiteral("Ouvrage="));
+        EXPECT_EQ(lignes[4], QStringLiteral("Établi par="));
+        EXPECT_EQ(lignes[9], QStringLiteral("Approuvé le="));
+        SaisirValeur(d.VLEprop, 4, QStringLiteral("J. Meranger"));
+        SaisirValeur(d.VLEprop, 5, QStringLiteral("03/12/2026"));
+        Ok(d);
+    });
+    ASSERT_TRUE(entrees);
+    EXPECT_EQ(*entrees, (QStringList{QStringLiteral("Auteur=Zoé"), QStringLiteral("Affaire=nef"),
+                                     QStringLiteral("Établi par=J. Meranger"), QStringLiteral("Établi le=03/12/2026"),
+                                     QStringLiteral("comments=ligne 1") + kBel + "ligne 2"}));
+
+    // A name the user adds to the internal names is offered too.
+    plateforme.inputs = {QStringLiteral("Indice du rapport")};
+    Editer(EnteteExemple(), [](TFPropEdit& d) {
+        d.PCpages->setCurrentIndex(TFPropEdit::PageNomsInternes);
+        Cliquer(d.BtAjouter);
+        Annuler(d);
+    });
+    Editer(EnteteExemple(), [](TFPropEdit& d) {
+        EXPECT_EQ(Lignes(d.VLEprop).back(), QStringLiteral("Indice du rapport="));
+        Annuler(d);
+    });
 }
 
 TEST_F(DialogueProprietes, KeyboardAndAssistiveTechnologiesReachEveryControl)

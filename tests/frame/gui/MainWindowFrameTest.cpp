@@ -2,6 +2,9 @@
 // buttress frame, on a copy of the realistic example.
 
 #include "support/FakePlatformServices.h"
+#include "support/PdfReader.h"
+#include "report/gui/DocumentReportDialog.h"
+#include "util/DoUndo.h"
 #include "support/gui/ChurchWindow.h"
 #include "support/gui/TabCaptionColour.h"
 #include "documents/Calcul.h"
@@ -17,6 +20,13 @@
 #include "shell/gui/FBaseM2.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
@@ -156,4 +166,46 @@ TEST_F(ApplicationAvecCadre, TheTabCaptionTurnsRedForInvalidDataAndBackWhenCorre
     inactivite();
     EXPECT_EQ(premierCalcul()->EtatCalcul(), 0);
     EXPECT_EQ(PixelsRougesOnglet(1), 0);
+}
+
+TEST_F(ApplicationAvecCadre, TheFilesMenuMakesTheReportOfTheWholeDocument)
+{
+    if (!OutilsPdfPresents())
+        GTEST_SKIP() << "poppler-utils absent";
+    QAction* entree = fenetre->MiRapportDocument;
+    ASSERT_NE(entree, nullptr);
+    EXPECT_EQ(entree->text(), QStringLiteral("Rapport du &document..."));
+    EXPECT_TRUE(entree->isEnabled());
+    const TFichPb& document = *fenetre->Session().Document();
+    ASSERT_GE(document.Calculs().size(), 2);
+    const QString pdf = QFileInfo(chemin).absoluteDir().filePath(QStringLiteral("rapport.pdf"));
+    plateforme.fileNames.push_back(pdf);
+    bool vu = false;
+    // The user unticks the second calculation from the keyboard, then asks for the PDF.
+    QTimer::singleShot(0, [&vu] {
+        auto* dialogue = qobject_cast<TFRapportDocument*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogue, nullptr);
+        vu = true;
+        EXPECT_EQ(dialogue->windowTitle(), QStringLiteral("Rapport du document"));
+        dialogue->LbCalculs->setFocus();
+        dialogue->LbCalculs->setCurrentRow(1);
+        QTest::keyClick(dialogue->LbCalculs, Qt::Key_Space);
+        EXPECT_EQ(dialogue->CalculsChoisis().size(), dialogue->LbCalculs->count() - 1);
+        QTest::mouseClick(dialogue->BtPdf, Qt::LeftButton);
+    });
+    entree->trigger();
+    inactivite();
+    ASSERT_TRUE(vu);
+    ASSERT_GT(PagesPdf(pdf), 4);
+    const QString sommaire = TextePdf(pdf, 2, 2);
+    EXPECT_TRUE(sommaire.contains(document.Calculs()[0]->nomtab)) << sommaire.toStdString();
+    EXPECT_FALSE(sommaire.contains(document.Calculs()[1]->nomtab)) << sommaire.toStdString();
+    // Opened as saved: the fingerprint is that of the file.
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString empreinte = QString::fromLatin1(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex().left(12));
+    EXPECT_TRUE(TextePdf(pdf, 1, 1).contains(QStringLiteral("empreinte ") + empreinte));
+    EXPECT_TRUE(TextePdf(pdf, 1, 1).contains(QStringLiteral("C. Lafargue, ingénieure structure")));
+    // The document's own calculations were not changed by the report.
+    EXPECT_FALSE(fenetre->Session().CompteurModifications()->Modified());
 }

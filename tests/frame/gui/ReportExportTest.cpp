@@ -120,11 +120,18 @@ TEST(RapportResultats, ExportedPdfHoldsTheTitleBlockAndTheNoteAsRetouched)
                                    QStringLiteral("Résultat : SATISFAISANT"), QStringLiteral("charges variables) : ") + reserve,
                                    QStringLiteral("page 1 / %1").arg(pages)})
         EXPECT_TRUE(premiere.contains(attendu)) << attendu.toStdString() << "\n" << premiere.toStdString();
-    const QString note = TextePdf(chemin, 3, pages);
+    // The note, after the drawing's page, as retouched and marked so.
+    int debutNote = 0;
+    for (int n = 1; n <= pages && debutNote == 0; ++n)
+        if (TextePdf(chemin, n, n).contains(QStringLiteral("Note de calcul — Note retouchée manuellement")))
+            debutNote = n;
+    ASSERT_GT(debutNote, 1);
+    EXPECT_TRUE(premiere.contains(QStringLiteral("Note retouchée manuellement"))) << premiere.toStdString();
+    const QString note = TextePdf(chemin, debutNote, pages);
     EXPECT_TRUE(note.contains(QStringLiteral("poids propre revu"))) << note.toStdString();
     EXPECT_TRUE(note.contains(QStringLiteral("0.90 G + 1.50 W")));
     // The check cells keep their level colours through the view's rewrite.
-    EXPECT_GT(PixelsColores(PagePdf(chemin, 3)), 0);
+    EXPECT_GT(PixelsColores(PagePdf(chemin, pages)), 0);
 }
 
 TEST(RapportResultats, DataRefusedByTheCalculationGiveNoReport)

@@ -24,7 +24,7 @@ TEST(ReportPrinter, APrinterGetsTheSamePagesAsThePdfExport)
     DA.Data.Sections.append(haut);
     ASSERT_TRUE(CalculerDonnees(DA));
     EntreeRapport e;
-    e.document = QStringLiteral("imprime.Tolvane");
+    e.identite.fichier = QStringLiteral("imprime.Tolvane");
     e.calcul = QStringLiteral("Pile 4");
     e.donnees = DA.Data;
     e.pageNote = PageNdC(e.donnees, true);

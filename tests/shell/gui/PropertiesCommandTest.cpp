@@ -89,7 +89,8 @@ TEST_F(CommandeProprietes, OkIsOneStepUndoneRedoneSavedAndFoundAgain)
     Demarrer({chemin});
     ASSERT_NE(document(), nullptr);
     const QStringList avant = document()->FH.Strings();
-    ASSERT_EQ(avant.size(), 1) << "the example holds its comment alone";
+    ASSERT_FALSE(avant.isEmpty());
+    ASSERT_TRUE(avant.back().startsWith(QStringLiteral("comments="))) << "the example's comment comes last";
     EXPECT_FALSE(fenetre->AcFichEnr->isEnabled());
 
     Proprietes([this](TFPropEdit& d) {
@@ -97,9 +98,10 @@ TEST_F(CommandeProprietes, OkIsOneStepUndoneRedoneSavedAndFoundAgain)
         Cliquer(d.Boutons->button(QDialogButtonBox::Ok));
     });
     const QStringList apres = document()->FH.Strings();
-    ASSERT_EQ(apres.size(), 2);
-    EXPECT_EQ(apres.front(), QStringLiteral("Auteur=bureau d'études"));
-    EXPECT_EQ(apres.back(), avant.front()) << "the comment comes last, unchanged";
+    ASSERT_EQ(apres.size(), avant.size() + 1);
+    EXPECT_EQ(apres.mid(0, avant.size() - 1), avant.mid(0, avant.size() - 1)) << "the example's own, in order";
+    EXPECT_EQ(apres[apres.size() - 2], QStringLiteral("Auteur=bureau d'études"));
+    EXPECT_EQ(apres.back(), avant.back()) << "the comment comes last, unchanged";
     EXPECT_TRUE(fenetre->AcFichEnr->isEnabled());
     EXPECT_TRUE(fenetre->AcEditUndo->isEnabled());
 
@@ -128,10 +130,11 @@ TEST_F(CommandeProprietes, CancelAfterAddingAndDeletingLeavesHeaderAndHistoryAlo
     const QString historique = fenetre->Session().DC().aDefaire();
     plateforme.answers = {PlatformServices::Answer::Yes};
     Proprietes([this](TFPropEdit& d) {
-        AjouterPropriete(d, QStringLiteral("Affaire"), QStringLiteral("nef"));
+        AjouterPropriete(d, QStringLiteral("Lot"), QStringLiteral("nef"));
+        const int lignes = d.VLEprop->rowCount();
         d.VLEprop->setCurrentCell(0, 0);
         Cliquer(d.BtSupprimer);
-        EXPECT_EQ(d.VLEprop->rowCount(), 0);
+        EXPECT_EQ(d.VLEprop->rowCount(), lignes - 1);
         d.PCpages->setCurrentIndex(TFPropEdit::PageCommentaires);
         d.MmComm->setPlainText(QStringLiteral("autre chose"));
         Cliquer(d.Boutons->button(QDialogButtonBox::Cancel));
@@ -166,7 +169,9 @@ TEST_F(CommandeProprietes, DialogMadeByTheFirstCommandAndKept)
     fenetre->MIproprietes->trigger();
     inactivite();
     ASSERT_NE(montre, nullptr) << "the command showed the properties dialog";
-    EXPECT_EQ(document()->FH.Strings(), QStringList({QStringLiteral("Auteur=bureau d'études"), avant.front()}));
+    const QStringList attendues =
+        avant.mid(0, avant.size() - 1) + QStringList{QStringLiteral("Auteur=bureau d'études"), avant.back()};
+    EXPECT_EQ(document()->FH.Strings(), attendues);
     EXPECT_EQ(fenetre->PropEdit(), montre) << "the same dialog is kept for the next commands";
     EXPECT_EQ(fenetre->findChildren<TFPropEdit*>().size(), 1);
 }
