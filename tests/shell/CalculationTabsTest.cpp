@@ -11,6 +11,7 @@
 #include "shell/DocumentSession.h"
 #include "shell/TabRecords.h"
 #include "support/FakePlatformServices.h"
+#include "support/FakeSessionView.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -27,39 +28,6 @@ void inactivite()
         QCoreApplication::processEvents();
 }
 
-// The main window's view without widgets: its tab part is the calculation
-// tabs; the memo and the buttress sheet are one text each, behind a relay.
-struct VueOnglets : TVueSessionOnglets {
-    struct Controle {
-        TdcBaseRelais relais;
-        QString contenu, affiche;
-        bool multi = false;
-        Controle()
-        {
-            relais.BROnAfficherCdS = [this](bool m, const QString& v, bool) {
-                multi = m;
-                contenu = affiche = v;
-            };
-            relais.BROnLireCdS = [this](QString& v) { v = contenu; };
-            relais.BROnLireEtatCdS = [this](bool& change) { change = contenu != affiche; };
-        }
-    };
-    Controle memo;
-    Controle repere; // the sheet: each calculation's reference
-    Page page = Page::Aucune;
-    EtatCommandes commandes;
-
-    void AfficherTitre(const QString&) override {}
-    void AfficherPage(Page p) override { page = p; }
-    void AppliquerCommandes(const EtatCommandes& etat) override { commandes = etat; }
-    TdcBaseRelais& RelaisMemo() override { return memo.relais; }
-    void ViderMemo() override { memo.contenu.clear(); }
-    void DonnerFocusMemo() override {}
-    void RetirerFocus() override {}
-    void AfficherDonnees(TDonneesAppli& DA) override { repere.relais.AfficherValeur(DA.Repere); }
-    void LireFiche(TDonneesAppli& DA) override { repere.relais.LireValeur(DA.Repere); }
-    void AfficherVerdict(TDonneesAppli&) override {}
-};
 
 // A new document of a session with tabs PG, a, b, c, each calculation with
 // data of its own, on a headless strip bound as the main window binds its
@@ -67,7 +35,7 @@ struct VueOnglets : TVueSessionOnglets {
 struct BancOnglets {
     FakePlatformServices plateforme;
     QTemporaryDir dossier;
-    VueOnglets vue;
+    VueSessionFactice vue;
     TDocumentSession session{vue};
     TBandeOngletsMemoire bande;
     TOngletsCalculs onglets{bande};
@@ -78,6 +46,9 @@ struct BancOnglets {
     BancOnglets()
     {
         vue.setOnglets(&onglets);
+        // The sheet shows and reads each calculation's reference.
+        vue.surAfficherDonnees = [this](TDonneesAppli& DA) { vue.repere.relais.AfficherValeur(DA.Repere); };
+        vue.surLireFiche = [this](TDonneesAppli& DA) { vue.repere.relais.LireValeur(DA.Repere); };
         vue.memo.relais.BRDataControl = &dc;
         vue.repere.relais.BRDataControl = &dc;
         bande.OnChange = [this] { liaison.OngletsChanges(); };

@@ -1,4 +1,5 @@
 #include "support/FakePlatformServices.h"
+#include "support/FakeSessionView.h"
 #include "support/Sections.h"
 #include "documents/Calcul.h"
 #include "documents/DocumentFile.h"
@@ -23,63 +24,7 @@ namespace {
 
 using Page = TVueSession::Page;
 
-// The main window without widgets: a tab list, a memo behind its relay, and
-// a record of what the session asked to show.
-struct VueFactice : TVueSession {
-    TDocumentSession* session = nullptr;
-    QList<TObjetEdite*> onglets;
-    QList<TObjetEdite*> selection;
-    TdcBaseRelais memo;
-    QString memoContenu;
-    QString memoAffiche;
-    bool focusMemo = false;
-    QString titre = QStringLiteral("Tolvane");
-    Page page = Page::Aucune;
-    EtatCommandes commandes;
-    QList<TDonneesAppli*> affiches;
-    QList<TDonneesAppli*> lus;
-    int repeints = 0;
-
-    VueFactice()
-    {
-        memo.BROnAfficherCdS = [this](bool, const QString& v, bool) { memoContenu = memoAffiche = v; };
-        memo.BROnLireCdS = [this](QString& v) { v = memoContenu; };
-        memo.BROnLireEtatCdS = [this](bool& change) { change = memoContenu != memoAffiche; };
-    }
-
-    void AfficherTitre(const QString& t) override { titre = t; }
-    void AfficherPage(Page p) override { page = p; }
-    void AppliquerCommandes(const EtatCommandes& etat) override { commandes = etat; }
-    TdcBaseRelais& RelaisMemo() override { return memo; }
-    void ViderMemo() override { memoContenu.clear(); }
-    void DonnerFocusMemo() override { focusMemo = true; }
-    void RetirerFocus() override { focusMemo = false; }
-    void InitOnglets() override
-    {
-        onglets = {&session->ObjetPG()};
-        selection.clear();
-    }
-    void AjouterOnglets(const QList<TCalcul*>& calculs) override
-    {
-        for (TCalcul* c : calculs)
-            onglets.append(c);
-    }
-    void SelectionnerPageGenerale() override { selection = {onglets.front()}; }
-    QList<TObjetEdite*> ObjetsOnglets() const override { return onglets; }
-    QList<TObjetEdite*> ObjetsOngletsSel() const override { return selection; }
-    void SelectionnerObjets(const QList<TObjetEdite*>& objets) override
-    {
-        selection.clear();
-        for (TObjetEdite* o : onglets)
-            if (objets.contains(o))
-                selection.append(o);
-    }
-    void RendreVisiblePremierOnglet() override {}
-    void RepeindreOnglets() override { ++repeints; }
-    void AfficherDonnees(TDonneesAppli& DA) override { affiches.append(&DA); }
-    void LireFiche(TDonneesAppli& DA) override { lus.append(&DA); }
-    void AfficherVerdict(TDonneesAppli&) override {}
-};
+using VueFactice = VueSessionFactice;
 
 void inactivite()
 {
@@ -102,7 +47,7 @@ struct Session : ::testing::Test {
     {
         vue.session = &session;
         vue.InitOnglets();
-        vue.memo.BRDataControl = &session.DC();
+        vue.memo.relais.BRDataControl = &session.DC();
     }
 
     // A document file with a valid calculation "nef" and an invalid one "chœur".
@@ -131,7 +76,7 @@ struct Session : ::testing::Test {
         vue.selection = {&session.ObjetPG()};
         session.DC().Afficher();
         inactivite();
-        vue.memoContenu = texte;
+        vue.memo.contenu = texte;
         session.DC().VerifierChangements();
         inactivite();
     }
@@ -165,7 +110,7 @@ TEST_F(Session, OpensADocumentWithATabPerCalculationAllComputedAndAnEmptyHistory
     EXPECT_EQ(vue.commandes, attendu);
 
     inactivite();
-    EXPECT_EQ(vue.memoContenu, QStringLiteral("mémo du fichier"));
+    EXPECT_EQ(vue.memo.contenu, QStringLiteral("mémo du fichier"));
 }
 
 TEST_F(Session, AnUnreadableFileOpensNothingAndSaysWhy)
@@ -224,7 +169,7 @@ TEST_F(Session, ReplacingOrDiscardingTheDocumentEmptiesTheHistoryFirstAndFreesEv
     EXPECT_TRUE(session.DC().aRefaire().isEmpty());
     EXPECT_EQ(TObjetEdite::ParNumero(premier), nullptr);
     EXPECT_EQ(vue.onglets, QList<TObjetEdite*>{&session.ObjetPG()});
-    EXPECT_TRUE(vue.memoContenu.isEmpty());
+    EXPECT_TRUE(vue.memo.contenu.isEmpty());
     EXPECT_EQ(vue.page, Page::Aucune);
     EXPECT_EQ(vue.commandes, TVueSession::EtatCommandes{});
 }

@@ -195,7 +195,7 @@ private:
     {
         if (FF.vue.page != TVueSession::Page::Generale)
             return SelectionnerOnglets();
-        auto* memo = static_cast<QPlainTextEdit*>(FF.vue.memo);
+        auto* memo = static_cast<QPlainTextEdit*>(FF.memo);
         memo->moveCursor(QTextCursor::End);
         memo->insertPlainText(Tirer(2) ? QStringLiteral(" relevé") : QStringLiteral("\nligne"));
         if (Tirer(2))

@@ -8,6 +8,7 @@
 #include "shell/DocumentSession.h"
 #include "shell/gui/DcTabControl.h"
 #include "support/FakePlatformServices.h"
+#include "support/FakeSessionView.h"
 #include "util/DoUndo.h"
 
 #include <QCoreApplication>
@@ -16,43 +17,14 @@
 #include <QVBoxLayout>
 #include <memory>
 
-// The main window's view, reduced to what the buttress frame needs: the tab
-// part answered by the calculation tabs, the frame's three calls forwarded.
-struct VueCadre : TVueSessionOnglets {
-    TdcMemo* memo = nullptr;
-    TFTolvane* cadre = nullptr;
-    Page page = Page::Aucune;
-
-    void AfficherTitre(const QString&) override {}
-    void AfficherPage(Page p) override { page = p; }
-    void AppliquerCommandes(const EtatCommandes&) override {}
-    TdcBaseRelais& RelaisMemo() override { return memo->Relais(); }
-    void ViderMemo() override {}
-    void DonnerFocusMemo() override {}
-    void RetirerFocus() override {}
-    void AfficherDonnees(TDonneesAppli& DA) override
-    {
-        if (cadre)
-            cadre->AfficherDonnees(DA);
-    }
-    void LireFiche(TDonneesAppli& DA) override
-    {
-        if (cadre)
-            cadre->LireFiche(DA);
-    }
-    void AfficherVerdict(TDonneesAppli& DA) override
-    {
-        if (cadre)
-            cadre->AfficherVerdict(DA);
-    }
-};
 
 // A test window holding the tab bar and the buttress frame on a real
 // document session, as the main window will.
 class FenetreCadre {
 public:
     FakePlatformServices plateforme;
-    VueCadre vue;
+    VueSessionFactice vue;
+    TdcMemo* memo = nullptr;
     TDocumentSession session{vue};
     std::unique_ptr<QWidget> fenetre = std::make_unique<QWidget>();
     TdcTabControl* barre = nullptr;
@@ -67,12 +39,16 @@ public:
         barre = new TdcTabControl(fenetre.get());
         barre->setFixedHeight(29);
         colonne->addWidget(barre);
-        vue.memo = new TdcMemo(fenetre.get());
-        vue.memo->setDataControl(&session.DC());
-        vue.memo->hide();
+        memo = new TdcMemo(fenetre.get());
+        memo->setDataControl(&session.DC());
+        memo->hide();
+        vue.relaisMemo = &memo->Relais();
         cadre = new TFTolvane(session, WR, fenetre.get());
         colonne->addWidget(cadre, 1);
-        vue.cadre = cadre;
+        // The sheet is the frame's.
+        vue.surAfficherDonnees = [this](TDonneesAppli& DA) { cadre->AfficherDonnees(DA); };
+        vue.surLireFiche = [this](TDonneesAppli& DA) { cadre->LireFiche(DA); };
+        vue.surAfficherVerdict = [this](TDonneesAppli& DA) { cadre->AfficherVerdict(DA); };
         liaison = std::make_unique<TLiaisonOnglets>(barre->Onglets(), session);
         vue.setOnglets(&barre->Onglets());
         barre->Brancher(*liaison);
@@ -85,7 +61,10 @@ public:
         barre->Debrancher();
         liaison.reset();
         vue.setOnglets(nullptr);
-        vue.cadre = nullptr;
+        vue.surAfficherDonnees = nullptr;
+        vue.surLireFiche = nullptr;
+        vue.surAfficherVerdict = nullptr;
+        vue.relaisMemo = nullptr;
         fenetre.reset();
     }
 

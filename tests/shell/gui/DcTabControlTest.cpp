@@ -7,6 +7,7 @@
 #include "editing/DcBaseRelais.h"
 #include "editing/DataControl.h"
 #include "shell/gui/DcTabControl.h"
+#include "support/FakeSessionView.h"
 #include "support/FakePlatformServices.h"
 #include "support/gui/TabCaptionColour.h"
 
@@ -165,26 +166,12 @@ TEST_F(BarreOnglets, AccessibilityTreeShowsTheTabsAndPressSelectsOne)
 
 namespace {
 
-// The main window's view, widgets aside from the tab bar.
-struct VueBarre : TVueSessionOnglets {
-    TdcBaseRelais memo;
-    void AfficherTitre(const QString&) override {}
-    void AfficherPage(Page) override {}
-    void AppliquerCommandes(const EtatCommandes&) override {}
-    TdcBaseRelais& RelaisMemo() override { return memo; }
-    void ViderMemo() override {}
-    void DonnerFocusMemo() override {}
-    void RetirerFocus() override {}
-    void AfficherDonnees(TDonneesAppli&) override {}
-    void LireFiche(TDonneesAppli&) override {}
-    void AfficherVerdict(TDonneesAppli&) override {}
-};
 
 // The bar as the main window binds it to the session of a new document.
 struct BarreDocument : ::testing::Test {
     FakePlatformServices plateforme;
     QTemporaryDir dossier;
-    VueBarre vue;
+    VueSessionFactice vue;
     TDocumentSession session{vue};
     std::unique_ptr<QWidget> fenetre = std::make_unique<QWidget>();
     TdcTabControl* barre = new TdcTabControl(fenetre.get());
