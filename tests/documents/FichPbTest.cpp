@@ -1,3 +1,4 @@
+#include "support/Sections.h"
 #include "support/FakePlatformServices.h"
 #include "support/FullDisk.h"
 #include "documents/Calcul.h"
@@ -26,12 +27,7 @@ const QString kBlocB = QStringLiteral("< délimstr B >");
 
 TSection section(double niveau, double longueur = 0.6)
 {
-    TSection s;
-    s.se_niveau = niveau;
-    s.se_htrsec = longueur;
-    s.se_lrgsec = 0.5;
-    s.se_mvol = 2000;
-    s.se_resistance = 5;
+    TSection s = SectionMaconnerie(niveau, longueur, 0.5);
     s.se_angfrottrad = 0.5;
     return s;
 }

@@ -1,5 +1,6 @@
 #include "drawing/ButtressDrawing.h"
 
+#include "support/Sections.h"
 #include "drawing/DrawingCommands.h"
 #include "drawing/DrawingRenderer.h"
 #include "model/Calculation.h"
@@ -17,14 +18,7 @@ using G = InstructionDessin::Genre;
 
 TSection section(double niveau, double posisec, double htrsec, double posicharge = 0)
 {
-    TSection s;
-    s.se_niveau = niveau;
-    s.se_posisec = posisec;
-    s.se_htrsec = htrsec;
-    s.se_lrgsec = 0.8;
-    s.se_mvol = 2000;
-    s.se_resistance = 5;
-    s.se_angfrottrad = 0.6;
+    TSection s = SectionMaconnerie(niveau, htrsec, 0.8, posisec);
     s.se_posicharge = posicharge;
     return s;
 }

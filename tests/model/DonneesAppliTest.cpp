@@ -1,3 +1,4 @@
+#include "support/Sections.h"
 #include "model/ButtressText.h"
 #include "model/Calculation.h"
 #include "model/DonneesAppli.h"
@@ -18,12 +19,7 @@ namespace {
 
 TSection validSection(double niveau)
 {
-    TSection s;
-    s.se_niveau = niveau;
-    s.se_htrsec = 0.6;
-    s.se_lrgsec = 0.5;
-    s.se_mvol = 2000;
-    s.se_resistance = 5;
+    TSection s = SectionMaconnerie(niveau, 0.6, 0.5);
     s.se_angfrottrad = 0.5;
     return s;
 }
