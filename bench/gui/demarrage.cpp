@@ -1,9 +1,10 @@
 // Start-up to the first painted window, measured from outside: the runner
 // starts this same executable as a probe, afresh for every run, alternately
 // as the application (the main window hosting the buttress frame, opening the
-// realistic example), as an empty Qt window started the same way and, for
-// comparison only, as the same window with a menu bar and one line of text
-// (what any window showing text pays: the system's font list). The
+// realistic example), as a Qt window with a menu bar and one line of text
+// started the same way (the floor the budget is measured against: what any
+// window showing text pays, the system's font list) and, for comparison, as
+// the same window empty. The
 // probe prints the monotonic clock when its window's first paint is over and
 // leaves at once; the runner subtracts the clock it read before starting it.
 // It prints the medians in Google Benchmark's JSON form.
