@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the benchmarks in Release (in build-bench/,
 # apart from the tests' build), runs them all and prints one table: measure,
 # figure, budget, verdict. The figures are noisy on a busy machine; the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs each benchmark of COMMANDES ("executable|argument" items joined by
 # "@@") once and fails when one of them fails or reports an error.
 string(REPLACE "@@" ";" commandes "${COMMANDES}")

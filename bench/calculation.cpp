@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of the whole calculation of one buttress (section torsors and the 25
 // combinations), reported per section, with the number of heap allocations
 // of one calculation: it must not grow with the number of sections.

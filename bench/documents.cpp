@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing problem texts, per byte of the document file, beside
 // the floor: the same bytes read from the file and decoded from the code page,
 // which no reader can beat. Reading and computing (what opening a document

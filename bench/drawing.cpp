@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing is rebuilt on every display and repainted on every paint event,
 // pan and wheel notch: the command text of a tall buttress and its painting
 // must stay well within a frame's time. Each figure is also given per section;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of the load reserve of one buttress: about twenty whole calculations
 // on copies whose variable loads are multiplied, shown under every verdict of
 // the results page and by tolvane-cli calculer --reserve.

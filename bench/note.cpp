@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of the calculation note: FinTable of the largest tables (one row per
 // section, sixteen columns), with the number of heap allocations of one call,
 // which must stay at one; the whole note's body per section; and the page the

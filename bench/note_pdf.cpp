@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of the PDF note per section, from 100 to 20 000 sections: the pages are
 // painted table by table, so the time per section stays flat (the rich-text
 // layout it replaced took minutes at 20 000 sections).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 cmake_minimum_required(VERSION 3.22)
 
 # cmake -DSCAN_DIRS=dir;... -DQT_INCLUDE_ROOT=dir -P CheckWidgetsIncludes.cmake

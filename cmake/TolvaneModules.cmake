@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every subsystem folder of src/ is one static library built from the .cpp files
 # beside its CMakeLists.txt (QtCore/QtGui only); the files of its gui/ subfolder,
 # if any, make a second library that may use QtWidgets. The aggregates

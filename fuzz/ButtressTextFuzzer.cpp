@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Buttress text (header lines, comment, count, section lines) read by
 // TDonneesAppli::StrToDA, as from a default calculation file or a calculation
 // block written by another tool.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of tolvane-cli: any arguments, given to each sub-command,
 // must end in an exit status and a message, never a crash. The run happens in
 // a scratch folder holding one real document; arguments cannot leave it

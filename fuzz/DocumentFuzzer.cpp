@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole document file bytes: byte-order mark, header block, then the problem
 // text decoded as the document reader does it, through the problem file's own
 // header and body reader.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing command texts: read, measured and painted on a small picture. Any
 // text must paint without crashing, whatever its numbers (huge, not finite),
 // fonts or colours.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Header block at the head of a document file read by
 // TFileHeader::LoadFromStream, with its byte-order mark, identification line
 // and property lines; then the property editing of the properties dialog.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings text of the INI mode: any bytes, decoded as the settings file
 // reader decodes them, read into a store; written and read again, the store
 // keeps every entry and the text is stable.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The note-texts file "textesndc.txt": any bytes, decoded as the file reader
 // decodes them, read into a table. Whatever the text, the codes are clean
 // lower-case words, the current language is one of them (or "erreur" without

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Problem text (version line, memo and global data blocks, calculation blocks
 // or legacy line-based calculations) read by TFichPb::LoadFromString.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The consuming readers that every text form is built on: delimited blocks,
 // lines, TAB fields, words, lenient and strict number readers, numbered fields,
 // the cleaning of comments and the decoding of file bytes.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build BUILD_DIR into the empty prefix PREFIX, checks that every
 # file is in its place, then runs the installed tolvane-cli on an installed
 # example from outside the build: it must give what the build's own tool

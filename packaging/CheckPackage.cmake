@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of the build BUILD_DIR (MODE=construire), or
 # unpacks it into WORK and checks it (MODE=verifier): every file in its place,
 # dependencies found, the packaged tolvane-cli run on the packaged example,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the application's icon, drawn by the application's own code, as the
 // desktop's icon theme wants it:
 //   tolvane_icones FOLDER

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the JSON outputs of the benchmarks (Google Benchmark's form) and
 prints one table: measure, figure, budget, verdict. Budgets are ratios taken
 within the same run wherever a floor exists, so that a slower or busier

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, with apt-get, whatever the build and the tests need and the machine
 # does not have yet. Safe to run again: it installs nothing when all is there.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the exploration of the editing stack for longer than the test suite
 # does: seed after seed, each for many steps, until the time is up. Prints the
 # seed of any failure; replay it with

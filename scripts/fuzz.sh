@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang (build-fuzz/) and runs each one for
 # a bounded time on its seed corpus. FUZZ_SECONDS sets the time per target
 # (60 by default); a crash, a time-out or an exhausted memory fails the run and

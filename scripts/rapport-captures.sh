@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the report of the whole realistic example with tolvane-cli and
 # pictures every page for the README, with pdftoppm (poppler-utils); then the
 # drawing page of one calculation's report with the line of thrust of the

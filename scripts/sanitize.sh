@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the whole tree under AddressSanitizer + UndefinedBehaviorSanitizer in
 # its own folder (build-asan/) and runs every test there.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's pictures of the real application, under a virtual X
 # display, on a copy of the realistic example: the general page and the page
 # of the first calculation. The settings of the run go to a temporary folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user waits for in the application, through its real main window
 // hosting the real buttress frame on the offscreen platform: each figure runs
 // from the user's action to the moment the widgets that show its outcome have

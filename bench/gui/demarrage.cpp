@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the first painted window, measured from outside: the runner
 // starts this same executable as a probe, afresh for every run, alternately
 // as the application (the main window hosting the buttress frame, opening the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a document of the benchmarks' buttress for measuring the command-line
 // tool on large inputs, e.g. the peak memory of the note and of the JSON
 // results of 100 000 sections:

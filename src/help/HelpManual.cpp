@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/HelpManual.h"
 
 #include "util/ApplicationFiles.h"

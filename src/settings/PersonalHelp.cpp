@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/PersonalHelp.h"
 
 #include "util/Errors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "util/Checksum.h"
 
 static_assert(Checksum::kTable[1] == 0x77073096u);

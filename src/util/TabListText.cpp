@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "util/TabListText.h"
 
 QString IdentiteOnglet(const TObjetEdite* objet) { return QString::number(objet ? objet->NumeroSerie() : 0); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The note and the JSON results are written in pieces (64 K characters at a
 // time) so that a large buttress is never held whole; these outputs, large
 // enough to be written in several pieces, must be byte for byte those of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tolvane-cli note -o x.pdf --ligne-de-poussee [--combinaison LIBELLE]: the
 // report's drawing with the line of thrust of a combination.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What tolvane-cli writes, and what it says about it, when the disk, the
 // output path, the standard output or the input itself is not what it expects.
 

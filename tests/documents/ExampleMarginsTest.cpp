@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/FakePlatformServices.h"
 #include "documents/DocumentFile.h"
 #include "model/Calculation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The buttress drawing as a checking engineer reads it: level marks and
 // section numbers, section lengths, load values in their family's colour, the
 // legend, the scale bar, and the resultants over the loads.

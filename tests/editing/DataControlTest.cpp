@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "EditingBench.h"
 #include "editing/DcOnglets.h"
 #include "editing/UndoRecords.h"

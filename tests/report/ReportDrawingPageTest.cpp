@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing page of the deliverable report, read back from the PDF as a
 // checking engineer reads it: level marks, lengths, load values, legend and
 // scale bar, the family colours, the line of thrust asked for, the margins.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "QStringPrint.h"
 #include "documents/Calcul.h"
 #include "documents/FichPb.h"

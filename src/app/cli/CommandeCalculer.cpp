@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tolvane-cli calculer DOCUMENT [--json] [--reserve]: computes every
 // calculation of a document, in tab order, with validation, and prints each
 // verdict (and, when asked, its load reserve).

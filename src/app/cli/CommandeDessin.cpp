@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tolvane-cli dessin: computes one calculation of a document and gives its
 // buttress drawing as a command text or as a picture (PNG, PDF or SVG).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/gui/HostedButtressFrame.h"
 #include "app/gui/ScreenCaptures.h"
 #include "app/gui/TerminationRequest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/gui/Navigator.h"
 
 #include "editing/gui/EditingGlyphs.h"

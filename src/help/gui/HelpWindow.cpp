@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/gui/HelpWindow.h"
 
 #include "help/HelpManual.h"

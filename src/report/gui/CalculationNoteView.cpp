@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/gui/CalculationNoteView.h"
 
 #include "report/CalculationNote.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/gui/ApplicationSetup.h"
 
 #include "shell/gui/ApplicationIcon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Another instance of the application, as far as locks go.
 //
 //   tolvane_lock_holder tenir <document>

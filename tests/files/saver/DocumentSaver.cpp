@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Another instance of the application working on a document, driven by the
 // tests through its standard input and output.
 //

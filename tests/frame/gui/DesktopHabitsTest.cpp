@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The habits of a desktop tool, through the real main window: a cancelled
 // command changes nothing, the usual undo keys, undo steps that name their
 // field, a visible keyboard focus, commands found in the menus, an empty

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Explores the editing stack as a user does: random sequences of real
 // commands (cells typed with or without confirming them, section commands,
 // tab commands and tabs dragged with the mouse, memo edits, document

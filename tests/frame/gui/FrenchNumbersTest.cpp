@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A number typed the French way is the number the engineer meant: a comma is
 // a decimal separator in every cell of the sheet, the file keeps the point,
 // and a text that is not a number is refused with the section and the field

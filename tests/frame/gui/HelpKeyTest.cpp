@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F1 in the real window opens the manual at the section of the page shown.
 
 #include "support/gui/ChurchWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A shorter exploration through the real main window: cells typed with the
 // keyboard (confirmed or not), tab clicks, menu and toolbar commands,
 // properties, Ctrl+S, close and reopen. After each save the file holds the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application as a user meets it: the real main window hosting the real
 // buttress frame, on a copy of the realistic example.
 

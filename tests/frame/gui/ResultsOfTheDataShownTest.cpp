@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results page shows results only for the data shown: data refused by
 // the calculation, or impossible ones, never show or hand over the verdict of
 // earlier data; unusual values are computed and said.

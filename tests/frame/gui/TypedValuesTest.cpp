@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the engineer types is what is computed, saved and undone: typed
 // through the real main window, with the keyboard, then checked in the model,
 // the history and the file.
