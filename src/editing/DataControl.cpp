@@ -44,8 +44,6 @@ private:
 
 } // namespace
 
-const std::vector<TDataControl*>& TousLesDataControls() { return listeDataControls(); }
-
 void EnregistrerTousChangements()
 {
     const std::vector<TDataControl*> controles = listeDataControls();

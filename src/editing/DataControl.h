@@ -141,5 +141,3 @@ private:
 
 // Records the pending edits of every data control, in creation order.
 void EnregistrerTousChangements();
-// The live data controls, in creation order.
-const std::vector<TDataControl*>& TousLesDataControls();

@@ -90,14 +90,6 @@ void TDocFich::setFiltreModeles(const QString& filter)
     FFiltreModeles = trimmed.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(trimmed).absoluteFilePath());
 }
 
-QStringList TDocFich::ModelesDisponibles() const
-{
-    if (FFiltreModeles.isEmpty())
-        return {};
-    const QFileInfo filter(FFiltreModeles);
-    return QDir(filter.absolutePath()).entryList({filter.fileName()}, QDir::Files, QDir::Name);
-}
-
 QString TDocFich::PathFichier() const { return FFicActif ? FFicActif->FPathF : QString(); }
 
 bool TDocFich::DocNouveau() const { return FFicActif && FFicActif->FDocNouveau; }

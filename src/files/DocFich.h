@@ -121,8 +121,6 @@ public:
     // Templates offered for new documents: a path with wildcards.
     const QString& FiltreModeles() const { return FFiltreModeles; }
     void setFiltreModeles(const QString& filter);
-    // The template files FiltreModeles finds (file names without folder).
-    QStringList ModelesDisponibles() const;
 
     // The active document.
     bool DocActif() const { return FFicActif != nullptr; }

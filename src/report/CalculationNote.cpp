@@ -224,8 +224,6 @@ QStringView VueClasseNiveau(int niveau)
     }
 }
 
-QString ClasseNiveau(int niveau) { return VueClasseNiveau(niveau).toString(); }
-
 QString EnteteNdC()
 {
     TStyleSheet styles;

@@ -20,5 +20,4 @@ QString CorpsNdC(const TData& data, bool listerDonnees);
 QString PageNdC(const TData& data, bool listerDonnees);
 
 // Class of a check cell: 0 "OK", 1 "Acc", 2 "NOK"; empty otherwise.
-QString ClasseNiveau(int niveau);
 QStringView VueClasseNiveau(int niveau);

@@ -63,7 +63,6 @@ public:
     // Aligned to its parent (placed by a layout): the bar keeps the width it
     // is given and spreads the pixels left over; otherwise it rounds its
     // width down to a whole number of buttons.
-    bool Aligne() const { return FAligne; }
     void SetAligne(bool aligne);
 
     void MAJetat(bool deb, bool fin, bool vide);

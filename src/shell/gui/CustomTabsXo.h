@@ -133,7 +133,6 @@ private:
     void AjusterGeometrie();
     void PlacerBoutons();
     void TickGlissement();
-    void PeindreBoutons(QPainter& p);
     void PeindreClasseur(QPainter& p);
     void PeindreOnglets(QPainter& p, bool styleBoutons);
     void PeindreMarqueDepot(QPainter& p);

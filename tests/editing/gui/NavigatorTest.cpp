@@ -85,6 +85,18 @@ TEST(Navigator, HintsKeepTheDefaultWhereTheOwnersLineIsEmpty)
     EXPECT_EQ(nav.Bouton(nbRefresh)->toolTip(), QStringLiteral("x"));
 }
 
+TEST(Navigator, FlatMakesEveryButtonFlatOrRaised)
+{
+    TNavigator nav;
+    nav.SetVisibleButtons(kDeplacements); // hidden buttons follow too
+    for (const bool flat : {true, false}) {
+        nav.SetFlat(flat);
+        EXPECT_EQ(nav.Flat(), flat);
+        for (int i = 0; i < kNbBoutonsNav; ++i)
+            EXPECT_EQ(nav.Bouton(static_cast<TNavigateBtn>(i))->autoRaise(), flat) << i;
+    }
+}
+
 TEST(Navigator, ButtonsFollowTheListState)
 {
     struct Cas {
