@@ -120,12 +120,14 @@ void TFrmPbx::resizeEvent(QResizeEvent* event)
 void TFrmPbx::placerControles()
 {
     const int largeur = width();
-    const int hauteurDessin = std::max(0, height() - kHauteurBoutons);
+    // The button bar grows with the desktop's font so that its caption shows whole.
+    const int hauteurBoutons = std::max(kHauteurBoutons, BtTracePP->sizeHint().height());
+    const int hauteurDessin = std::max(0, height() - hauteurBoutons);
     PnPbx->setGeometry(0, 0, largeur, hauteurDessin);
     PBx->setGeometry(0, 0, largeur, hauteurDessin);
-    PnBtn->setGeometry(0, hauteurDessin, largeur, kHauteurBoutons);
+    PnBtn->setGeometry(0, hauteurDessin, largeur, hauteurBoutons);
     const int largeurBouton = std::max(BtTracePP->sizeHint().width(), 90);
-    BtTracePP->setGeometry(0, 0, largeurBouton, kHauteurBoutons);
+    BtTracePP->setGeometry(0, 0, largeurBouton, hauteurBoutons);
 }
 
 void TFrmPbx::peindre(QPainter& painter)

@@ -358,7 +358,10 @@ void TFBaseM2::RemplirAccueil()
     auto* titre = new QLabel(QStringLiteral("Aucun document ouvert."), FListeAccueil);
     QFont grande = titre->font();
     grande.setBold(true);
-    grande.setPointSizeF(grande.pointSizeF() * 1.3);
+    if (grande.pointSizeF() > 0)
+        grande.setPointSizeF(grande.pointSizeF() * 1.3);
+    else
+        grande.setPixelSize(int(grande.pixelSize() * 1.3 + 0.5));
     titre->setFont(grande);
     colonne->addWidget(titre);
     auto* invitation = new QLabel(QStringLiteral("Pour commencer, créez un document, ouvrez-en un ou partez d'un exemple. "
@@ -491,11 +494,9 @@ void TFBaseM2::DFDebutAppli()
     FSettingsLoaded = true;
     CreerFenetreRevision();
     HebergerCadre(*FPnData);
-    // The calculation page never gets smaller than the frame, nor the general
-    // page than its memo: the pages' panel keeps room for the larger of both.
-    const QSize data = FCadre ? FCadre->TailleMinimale() : FPnData->minimumSizeHint();
-    const QSize pg = FPnPG->minimumSizeHint();
-    FPnPgs->setMinimumSize(data.expandedTo(pg));
+    // The calculation page never squeezes the frame below its own smallest
+    // size: on a small screen it scrolls instead (HebergerCadre), so the
+    // window itself fits any screen.
     FFinfoRev->InitialShow();
 }
 
@@ -505,8 +506,17 @@ void TFBaseM2::HebergerCadre(QWidget& panel)
         FCadre = FFabriqueCadre(panel, *this);
     }
     if (FCadre) {
-        panel.layout()->addWidget(FCadre->Widget());
-        panel.setMinimumSize(FCadre->TailleMinimale());
+        auto* defilement = new QScrollArea(&panel);
+        defilement->setObjectName(QStringLiteral("DefilementCadre"));
+        defilement->setWidgetResizable(true);
+        defilement->setFrameShape(QFrame::NoFrame);
+        defilement->setAccessibleName(QStringLiteral("Page du calcul"));
+        QWidget* cadre = FCadre->Widget();
+        // A frame that gives no size computes its own, from its pages and font.
+        if (const QSize minimum = FCadre->TailleMinimale(); minimum.isValid())
+            cadre->setMinimumSize(minimum);
+        defilement->setWidget(cadre);
+        panel.layout()->addWidget(defilement);
         return;
     }
     // No frame was given: the panel says so rather than showing nothing.
