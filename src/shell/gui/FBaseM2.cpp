@@ -401,8 +401,13 @@ void TFBaseM2::RemplirAccueil()
         colonne->addWidget(new QLabel(QStringLiteral("Exemples :"), FListeAccueil));
         for (const QFileInfo& exemple : exemples) {
             const QString chemin = exemple.absoluteFilePath();
-            bouton(QStringLiteral("Exemple : ") + exemple.completeBaseName(), QDir::toNativeSeparators(chemin),
-                   [this, chemin] { CommandeFichier([this, chemin] { FDF->Ouvrir(chemin); }); });
+            // A copy, as a new document: the installed example is never
+            // where the user's changes are saved.
+            bouton(QStringLiteral("Exemple : ") + exemple.completeBaseName(),
+                   QStringLiteral("Une copie de %1, comme nouveau document à enregistrer sous le nom de votre choix ; "
+                                  "l'exemple lui-même n'est pas modifié")
+                       .arg(QDir::toNativeSeparators(chemin)),
+                   [this, chemin] { CommandeFichier([this, chemin] { FDF->NouveauDepuis(chemin); }); });
         }
     }
     colonne->addStretch(1);

@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -236,7 +237,11 @@ TEST_F(FenetreVide, InvitesToCreateOpenOrStartFromAnExample)
     inactivite();
     ASSERT_FALSE(fenetre->Session().DocumentOuvert());
     EXPECT_TRUE(accueil->isVisible());
-    QPushButton* recent = BoutonDeTexte(*accueil, QStringLiteral("eglise-contreforts.Tolvane"));
+    // The example was a copy; a document opened by its name is a recent one.
+    ASSERT_TRUE(fenetre->DF().Ouvrir(chemin));
+    fenetre->AcFichFerm->trigger();
+    inactivite();
+    QPushButton* recent = BoutonDeTexte(*accueil, QStringLiteral("eglise.Tolvane"));
     ASSERT_NE(recent, nullptr) << "the recent documents are offered";
     QTest::mouseClick(recent, Qt::LeftButton);
     inactivite();
@@ -268,4 +273,62 @@ TEST(TailleDePolice, TheWindowFollowsTheDesktopFont)
         EXPECT_GE(onglets->height(), texte + 19);
     }
     QApplication::setFont(avant);
+}
+
+// An example started from the invitation is a new document holding a copy:
+// the user's edits and saves never reach the installed example, which may
+// well be read-only.
+TEST_F(FenetreVide, AnExampleOpensAsANewDocumentAndTheExampleStaysAsItWas)
+{
+    const QString exemple = exemples.filePath(QStringLiteral("eglise-contreforts.Tolvane"));
+    QFile::setPermissions(exemple, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    const QByteArray octets = [&] {
+        QFile f(exemple);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(octets.isEmpty());
+    QPushButton* bouton = BoutonDeTexte(*fenetre->PnAccueil(), QStringLiteral("Exemple : eglise-contreforts"));
+    ASSERT_NE(bouton, nullptr);
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    inactivite();
+    ASSERT_TRUE(fenetre->Session().DocumentOuvert());
+    const TFichPb& copie = *fenetre->Session().Document();
+    EXPECT_TRUE(fenetre->DF().DocNouveau());
+    EXPECT_NE(QFileInfo(copie.pathF).absoluteFilePath(), QFileInfo(exemple).absoluteFilePath());
+    EXPECT_TRUE(QFileInfo(copie.pathF).fileName().startsWith(QStringLiteral("NC"))) << copie.pathF.toStdString();
+    EXPECT_TRUE(fenetre->windowTitle().contains(QFileInfo(copie.pathF).fileName()));
+    EXPECT_GT(copie.Calculs().size(), 0u) << "the example's calculations are there";
+    EXPECT_FALSE(fenetre->AcFichEnr->isEnabled()) << "nothing to save before an edit";
+    EXPECT_TRUE(plateforme.messages.empty());
+
+    // An edit, then "Enregistrer": the name is asked, the copy is written there.
+    TdcTabControl* onglets = fenetre->TC();
+    QTest::mouseClick(onglets, Qt::LeftButton, {}, QPoint(onglets->GaucheOnglet(1) + 10, onglets->height() / 2));
+    inactivite();
+    auto* cadre = fenetre->findChild<TFTolvane*>();
+    ASSERT_NE(cadre, nullptr);
+    const QModelIndex cellule = cadre->VLE->model()->index(TSheetRows::Ligne(0, 3), 1);
+    cadre->VLE->setFocus();
+    cadre->VLE->setCurrentIndex(cellule);
+    cadre->VLE->edit(cellule);
+    inactivite();
+    auto* editeur = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editeur, nullptr);
+    editeur->selectAll();
+    QTest::keyClicks(editeur, QStringLiteral("125"));
+    QTest::keyClick(editeur, Qt::Key_Return);
+    inactivite();
+    const QString nom = dossier.filePath(QStringLiteral("mon-eglise.Tolvane"));
+    plateforme.fileNames.push_back(nom);
+    fenetre->AcFichEnr->trigger();
+    inactivite();
+    const QString enregistre = fenetre->Session().Document()->pathF;
+    EXPECT_EQ(QFileInfo(enregistre).fileName().compare(QStringLiteral("mon-eglise.Tolvane"), Qt::CaseInsensitive), 0)
+        << enregistre.toStdString();
+    EXPECT_TRUE(QFile::exists(enregistre));
+    EXPECT_FALSE(fenetre->Session().CompteurModifications()->Modified());
+    QFile f(exemple);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), octets) << "the example is untouched";
+    QFile::setPermissions(exemple, QFile::ReadOwner | QFile::WriteOwner);
 }
