@@ -7,6 +7,7 @@
 #include "ChurchSheet.h"
 #include "support/gui/TabCaptionColour.h"
 
+#include "drawing/gui/FrmPbx.h"
 #include "files/DocFich.h"
 #include "shell/TabBand.h"
 #include "util/DoUndo.h"
@@ -18,6 +19,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyleOption>
+#include <QSvgRenderer>
+#include <QMimeData>
+#include <QImage>
 
 namespace {
 
@@ -331,4 +335,25 @@ TEST_F(FenetreVide, AnExampleOpensAsANewDocumentAndTheExampleStaysAsItWas)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), octets) << "the example is untouched";
     QFile::setPermissions(exemple, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// "Tracé==>PP" on the page "Dessin" of the real window: the clipboard holds
+// the drawing as SVG and as a 300 dpi PNG 16 cm wide, both readable.
+TEST_F(FicheEglise, TheDrawingIsCopiedAsSvgAndAsAPrintResolutionPng)
+{
+    CliquerOnglet(1);
+    AllerALaPage(PageCadre::Dessin);
+    QTest::mouseClick(cadre->Pbx->BtTracePP, Qt::LeftButton);
+    inactivite();
+    ASSERT_NE(plateforme.clipboardMime, nullptr);
+    QImage png;
+    ASSERT_TRUE(png.loadFromData(plateforme.clipboardMime->data(QStringLiteral("image/png")), "PNG"));
+    EXPECT_EQ(png.width(), qRound(16.0 / 2.54 * 300));
+    const QSize zone = cadre->Pbx->PBx->size();
+    EXPECT_NEAR(double(png.height()) / png.width(), double(zone.height()) / zone.width(), 0.01);
+    QSvgRenderer svg(plateforme.clipboardMime->data(QStringLiteral("image/svg+xml")));
+    EXPECT_TRUE(svg.isValid());
+    // The same paper: the SVG's size is given in millimetres.
+    EXPECT_NEAR(double(svg.defaultSize().height()) / svg.defaultSize().width(), double(png.height()) / png.width(), 0.01);
+    EXPECT_TRUE(plateforme.clipboardMime->data(QStringLiteral("image/svg+xml")).contains("mm\""));
 }
