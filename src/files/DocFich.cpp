@@ -189,6 +189,43 @@ bool TDocFich::Nouveau()
     return EnregistrerNouveau ? EnregistrerFic(*FFicActif) : true;
 }
 
+bool TDocFich::NouveauDepuis(const QString& source)
+{
+    MajALaFin maj([this] { Maj(); });
+    if (!OnLire || !VerifierModifs())
+        return false;
+    FermerFicActif();
+    auto rec = std::make_unique<TCtrlFic>();
+    rec->PathNv = NomNouveauLibre();
+    // Read as a recovered version is: the content comes from source, the
+    // document is the new name.
+    rec->FFichierRecupere = source;
+    Resultat lu;
+    QString erreur;
+    try {
+        lu = OnLire(rec->PathNv, rec.get(), kLireEdition);
+    } catch (const std::exception& e) {
+        lu.ok = false;
+        erreur = QString::fromUtf8(e.what());
+    }
+    rec->FFichierRecupere.clear();
+    if (lu.DU)
+        rec->FCompDoUndo = lu.DU;
+    if (!lu.ok) {
+        services().showMessage(QStringLiteral("Le document « %1 » n'a pas pu être copié dans un nouveau document.%2")
+                                   .arg(QDir::toNativeSeparators(source), erreur.isEmpty() ? QString() : u'\n' + erreur),
+                               PlatformServices::Icon::Warning);
+        return false;
+    }
+    rec->FDocNouveau = true;
+    rec->FLectureSeule = false;
+    rec->SetModified(false);
+    FFicActif = std::move(rec);
+    if (OnAfterLire)
+        OnAfterLire();
+    return true;
+}
+
 QString TDocFich::NomNouveauLibre()
 {
     const QString dossier = FDirDossDefaut.isEmpty() ? QDir::currentPath() + u'/' : FDirDossDefaut;

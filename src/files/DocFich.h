@@ -161,6 +161,11 @@ public:
     // Creates a new document named after FormatNouveau in DirDossDefaut; the
     // number skips every name a file of the folder has in any letter case.
     bool Nouveau();
+    // Creates a new document, named as Nouveau names it, holding a copy of
+    // the document source (an installed example): source is only read, and
+    // the first save asks for a name. True when the copy is the active
+    // document; a source that cannot be read is said in French.
+    bool NouveauDepuis(const QString& source);
     // Offers, one after the other, the side files of never-saved documents
     // that instances ended abnormally left in the current folder; the first
     // one the user takes becomes the active document, new and modified.

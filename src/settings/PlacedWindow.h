@@ -4,6 +4,7 @@
 #include "settings/WindowPlacement.h"
 
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 // The window a TWinReg restores at start-up and records at the end. The
@@ -19,4 +20,13 @@ public:
     virtual void setPlacement(const WindowPlacement& placement) = 0;
     // The whole virtual desktop.
     virtual QRect desktop() const = 0;
+    // The usable area of the screen a window at this rectangle opens on (the
+    // main screen when the rectangle lies on none); invalid when unknown.
+    virtual QRect ecran(const QRect& window) const
+    {
+        (void)window;
+        return {};
+    }
+    // The smallest size the window accepts.
+    virtual QSize tailleMinimale() const { return {}; }
 };

@@ -192,6 +192,9 @@ void TWinReg::ChargeFenReg(const QString& CleFicheForcee)
             }
         }
         placement.normal = GarderSurBureau(placement.normal, FFenetre->desktop());
+        // A placement stored on a larger screen, or on one that is gone, is
+        // fitted to the screen the window opens on.
+        placement.normal = AjusterAEcran(placement.normal, FFenetre->ecran(placement.normal), FFenetre->tailleMinimale());
         // A window left alone keeps the place the desktop gives it.
         if (placement != current)
             FFenetre->setPlacement(placement);

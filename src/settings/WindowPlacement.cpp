@@ -82,3 +82,15 @@ QRect GarderSurBureau(const QRect& window, const QRect& desktop)
     top = std::max(top, deskTop);
     return QRect(int(left), int(top), window.width(), window.height());
 }
+
+QRect AjusterAEcran(const QRect& window, const QRect& screen, QSize minimum)
+{
+    if (!screen.isValid() || !window.isValid())
+        return window;
+    const int width = std::max(std::min(window.width(), screen.width()), minimum.width());
+    const int height = std::max(std::min(window.height(), screen.height()), minimum.height());
+    // In 64 bits: a stored rectangle may lie as far as an int allows.
+    const qint64 left = std::max<qint64>(std::min<qint64>(window.x(), qint64(screen.x()) + screen.width() - width), screen.x());
+    const qint64 top = std::max<qint64>(std::min<qint64>(window.y(), qint64(screen.y()) + screen.height() - height), screen.y());
+    return QRect(int(left), int(top), width, height);
+}

@@ -38,3 +38,10 @@ QString TextePlacement(const WindowPlacement& placement);
 // its left edge no further right than 50 pixels from the desktop's right edge,
 // its top no lower than 50 pixels above the bottom. The size is kept.
 QRect GarderSurBureau(const QRect& window, const QRect& desktop);
+
+// The window fitted to the screen it opens on (screen: that screen's usable
+// area, without the desktop's panels): no wider or taller than the screen,
+// yet never below the window's minimum size, and moved so that as much of it
+// as fits lies on the screen, its top-left corner first. An invalid screen
+// leaves the window as it is.
+QRect AjusterAEcran(const QRect& window, const QRect& screen, QSize minimum);

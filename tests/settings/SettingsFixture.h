@@ -26,8 +26,13 @@ public:
         ++placements;
     }
     QRect desktop() const override { return QRect(0, 0, 1920, 1080); }
+    QRect ecran(const QRect&) const override { return screen; }
+    QSize tailleMinimale() const override { return minimum; }
 
     WindowPlacement current;
+    // The screen the window opens on (none by default) and its minimum size.
+    QRect screen;
+    QSize minimum;
     int placements = 0;
 
 private:

@@ -184,6 +184,31 @@ TEST_F(SettingsTest, StoredPlacementIsRestoredAndKeptOnTheDesktop)
     }
 }
 
+// A placement stored on a large screen, or on a screen that is no longer
+// there, comes back whole on the small screen the window opens on.
+TEST_F(SettingsTest, StoredPlacementIsFittedToTheScreenTheWindowOpensOn)
+{
+    struct Case {
+        QString stored;
+        WindowPlacement expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("200 100 1600 1000"), {State::Normal, QRect(0, 0, 1024, 672)}},
+        {QStringLiteral("3000 900 800 600"), {State::Normal, QRect(224, 72, 800, 600)}},
+        {QStringLiteral("A3000 900 1600 1000"), {State::Maximised, QRect(0, 0, 1024, 672)}},
+        {QStringLiteral("10 20 700 500"), {State::Normal, QRect(10, 20, 700, 500)}},
+    };
+    for (const Case& c : cases) {
+        Prefill(QStringLiteral("Vok"), {{QStringLiteral("FBaseM2/WinLTWH"), c.stored}});
+        FakeWindow* window = nullptr;
+        auto WR = MainComponent(&window);
+        window->screen = QRect(0, 0, 1024, 672);
+        window->minimum = QSize(500, 300);
+        WR->ChargeReg(0);
+        EXPECT_EQ(window->current, c.expected) << c.stored.toStdString();
+    }
+}
+
 TEST_F(SettingsTest, MaximisedWindowIsStoredWithItsNormalRectangleAndComesBackMaximised)
 {
     {

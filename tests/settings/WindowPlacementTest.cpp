@@ -85,3 +85,26 @@ TEST(WindowPlacement, KeepsAtLeastFiftyPixelsOnTheDesktop)
         EXPECT_EQ(kept.size(), c.window.size());
     }
 }
+
+TEST(WindowPlacement, IsFittedToTheScreenItOpensOnWithoutGoingBelowItsMinimum)
+{
+    struct Case {
+        QRect window;
+        QRect screen;
+        QSize minimum;
+        QRect expected;
+    };
+    const QRect petit(0, 0, 1024, 672);         // a 1024 × 700 screen less its panel
+    const QRect droite(1920, 0, 1280, 1024);    // a second screen at the right of the first
+    const Case cases[] = {
+        {QRect(100, 50, 800, 500), petit, QSize(300, 200), QRect(100, 50, 800, 500)},    // fits: untouched
+        {QRect(100, 50, 1600, 1000), petit, QSize(300, 200), QRect(0, 0, 1024, 672)},   // from a larger screen
+        {QRect(600, 400, 800, 500), petit, QSize(300, 200), QRect(224, 172, 800, 500)}, // moved back whole
+        {QRect(-500, -300, 800, 500), petit, QSize(300, 200), QRect(0, 0, 800, 500)},
+        {QRect(100, 50, 1600, 1000), petit, QSize(1100, 700), QRect(0, 0, 1100, 700)},  // the minimum wins, top-left on the screen
+        {QRect(2000, 100, 2000, 900), droite, QSize(300, 200), QRect(1920, 100, 1280, 900)},
+        {QRect(100, 50, 800, 500), QRect(), QSize(300, 200), QRect(100, 50, 800, 500)}, // screen unknown
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AjusterAEcran(c.window, c.screen, c.minimum), c.expected) << c.window.x() << ' ' << c.window.width();
+}

@@ -34,7 +34,11 @@ QTableWidget* CreerGrilleNomsValeurs(const QString& titreNoms, const QString& ti
     // Tab leaves the grid for the next control: the dialog stays reachable
     // from the keyboard; the arrows move between the cells.
     grille->setTabKeyNavigation(false);
-    grille->setWordWrap(false);
+    // A long name or value wraps in its cell and the row grows to show it
+    // whole, whatever the dialog's width and the desktop's font.
+    grille->setWordWrap(true);
+    grille->setTextElideMode(Qt::ElideNone);
+    grille->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return grille;
 }
 

@@ -24,8 +24,12 @@ QListWidget* listeACocher(const QString& nom, const QStringList& libelles, QWidg
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
     }
-    // Tall enough for every item, no scrolling.
+    // Tall enough for every item and wide enough for every caption, in the
+    // desktop's font: no scrolling, nothing cut.
+    liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    liste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     liste->setFixedHeight(liste->sizeHintForRow(0) * liste->count() + 2 * liste->frameWidth() + 4);
+    liste->setMinimumWidth(liste->sizeHintForColumn(0) + 2 * liste->frameWidth() + 4);
     return liste;
 }
 

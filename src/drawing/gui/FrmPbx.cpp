@@ -5,15 +5,20 @@
 #include "drawing/DrawingRenderer.h"
 #include "util/PlatformServices.h"
 
+#include <QBuffer>
 #include <QEvent>
+#include <QImage>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QSvgGenerator>
 #include <QWheelEvent>
 #include <algorithm>
+#include <memory>
 
 // The paint box: hands its painting, mouse and wheel events to the frame.
 class TFrmPbx::ZoneDessin : public QWidget {
@@ -122,12 +127,14 @@ void TFrmPbx::resizeEvent(QResizeEvent* event)
 void TFrmPbx::placerControles()
 {
     const int largeur = width();
-    const int hauteurDessin = std::max(0, height() - kHauteurBoutons);
+    // The button bar grows with the desktop's font so that its caption shows whole.
+    const int hauteurBoutons = std::max(kHauteurBoutons, BtTracePP->sizeHint().height());
+    const int hauteurDessin = std::max(0, height() - hauteurBoutons);
     PnPbx->setGeometry(0, 0, largeur, hauteurDessin);
     PBx->setGeometry(0, 0, largeur, hauteurDessin);
-    PnBtn->setGeometry(0, hauteurDessin, largeur, kHauteurBoutons);
+    PnBtn->setGeometry(0, hauteurDessin, largeur, hauteurBoutons);
     const int largeurBouton = std::max(BtTracePP->sizeHint().width(), 90);
-    BtTracePP->setGeometry(0, 0, largeurBouton, kHauteurBoutons);
+    BtTracePP->setGeometry(0, 0, largeurBouton, hauteurBoutons);
 }
 
 void TFrmPbx::peindre(QPainter& painter)
@@ -160,5 +167,51 @@ void TFrmPbx::molette(QPoint position, int delta)
 
 void TFrmPbx::copierDessin()
 {
-    services().setClipboardImage(PBx->grab().toImage());
+    // What the area shows (zoom and pan included), on paper: 16 cm wide, the
+    // width of an A4 page within its margins, as tall as the area's
+    // proportions make it; as SVG for the drawing tools and as a PNG at
+    // 300 dpi for the others.
+    constexpr double kLargeurPapierPouces = 16.0 / 2.54;
+    constexpr int kPointsParPouce = 300;
+    const QSize ecran = PBx->size();
+    if (ecran.isEmpty())
+        return;
+    const double k = kLargeurPapierPouces * kPointsParPouce / ecran.width();
+    const QSize papier(qRound(ecran.width() * k), qRound(ecran.height() * k));
+    const auto peindreSur = [&](QPainter& painter) {
+        painter.scale(k, k);
+        PeindreDessin(painter, commandes_, vue_, ecran, FclrFond);
+    };
+    QByteArray svg;
+    {
+        QBuffer tampon(&svg);
+        tampon.open(QIODevice::WriteOnly);
+        QSvgGenerator generateur;
+        generateur.setOutputDevice(&tampon);
+        generateur.setSize(papier);
+        generateur.setViewBox(QRect(QPoint(0, 0), papier));
+        generateur.setResolution(kPointsParPouce);
+        generateur.setTitle(QStringLiteral("Dessin du tolvane"));
+        QPainter painter(&generateur);
+        peindreSur(painter);
+    }
+    QImage image(papier, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(kPointsParPouce / 0.0254));
+    image.setDotsPerMeterY(qRound(kPointsParPouce / 0.0254));
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        peindreSur(painter);
+    }
+    QByteArray png;
+    {
+        QBuffer tampon(&png);
+        tampon.open(QIODevice::WriteOnly);
+        image.save(&tampon, "PNG");
+    }
+    auto donnees = std::make_unique<QMimeData>();
+    donnees->setData(QStringLiteral("image/svg+xml"), svg);
+    donnees->setData(QStringLiteral("image/png"), png);
+    donnees->setImageData(image);
+    services().setClipboardMimeData(std::move(donnees));
 }

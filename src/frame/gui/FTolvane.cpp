@@ -38,6 +38,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
@@ -59,6 +61,51 @@ const QStringList& lignesInfo()
                        "murs d'église que des murs de soutènement."),
     };
     return lignes;
+}
+
+// The conventions' box: its lines wrap at its width and it is as tall as
+// they need, so that they read whole on a narrow screen or in a large font.
+class BoiteInfo : public QPlainTextEdit {
+public:
+    explicit BoiteInfo(QWidget* parent) : QPlainTextEdit(parent)
+    {
+        setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        QSizePolicy politique(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        politique.setHeightForWidth(true);
+        setSizePolicy(politique);
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int largeur) const override
+    {
+        const int bords = 2 * frameWidth() + 2 * int(document()->documentMargin()) + 2;
+        const QRect texte = fontMetrics().boundingRect(QRect(0, 0, std::max(1, largeur - bords), 100000),
+                                                       Qt::TextWordWrap, toPlainText());
+        return std::max(texte.height(), 3 * fontMetrics().lineSpacing()) + bords;
+    }
+    QSize sizeHint() const override { return {400, heightForWidth(400)}; }
+    QSize minimumSizeHint() const override { return {100, heightForWidth(width() > 0 ? width() : 400)}; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QPlainTextEdit::resizeEvent(event);
+        // A new width may need another number of lines.
+        if (heightForWidth(width()) != height())
+            updateGeometry();
+    }
+};
+
+// The font scaled by k, whether the desktop gives its size in points or in pixels.
+QFont PoliceAgrandie(QFont police, double k)
+{
+    if (police.pointSizeF() > 0)
+        police.setPointSizeF(police.pointSizeF() * k);
+    else if (police.pixelSize() > 0)
+        police.setPixelSize(std::max(1, int(police.pixelSize() * k + 0.5)));
+    return police;
 }
 
 } // namespace
@@ -115,20 +162,25 @@ TFTolvane::~TFTolvane()
     relais.BROnLectureTerminee = nullptr;
 }
 
+QSize TFTolvane::minimumSizeHint() const
+{
+    // Every page, not only the one shown: changing page never needs more room.
+    QSize pages;
+    for (int i = 0; i < PCPages->count(); ++i)
+        pages = pages.expandedTo(PCPages->widget(i)->minimumSizeHint());
+    const int bord = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4;
+    return QWidget::minimumSizeHint().expandedTo(
+        QSize(pages.width() + bord, pages.height() + PCPages->tabBar()->sizeHint().height() + bord));
+}
+
 QWidget* TFTolvane::creerPageDonnees()
 {
     auto* page = new QWidget;
     auto* colonne = new QVBoxLayout(page);
-    MmInfo = new QPlainTextEdit(page);
+    MmInfo = new BoiteInfo(page);
     MmInfo->setObjectName(QStringLiteral("MmInfo"));
     MmInfo->setReadOnly(true);
     MmInfo->setPlainText(lignesInfo().join(QLatin1Char('\n')));
-    // Three lines of the desktop's font and a scroll bar: 65 pixels at the
-    // usual size, more with a larger font.
-    MmInfo->setFixedHeight(std::max(65, MmInfo->fontMetrics().lineSpacing() * 3 + MmInfo->horizontalScrollBar()->sizeHint().height() + 8));
-    MmInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    MmInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    MmInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MmInfo->setAccessibleName(QStringLiteral("Conventions"));
     colonne->addWidget(MmInfo);
 
@@ -163,7 +215,11 @@ QWidget* TFTolvane::creerPageDonnees()
     VLE->setSelectionBehavior(QAbstractItemView::SelectItems);
     VLE->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                          | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
-    VLE->setWordWrap(false);
+    // A comment longer than the values' column, or a key cut by a narrow
+    // sheet, wraps and its row grows: every text of the sheet reads whole.
+    VLE->setWordWrap(true);
+    VLE->setTextElideMode(Qt::ElideNone);
+    VLE->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     VLE->setTabKeyNavigation(true);
     connect(FModele, &TModeleFiche::valeurSaisie, this, [this](int ligne) {
         dcRelaisVLE->setURtext(LibelleSaisie(ligne));
@@ -251,10 +307,8 @@ QWidget* TFTolvane::creerPageResultats()
     PnStatutCalcul->setObjectName(QStringLiteral("PnStatutCalcul"));
     PnStatutCalcul->setAlignment(Qt::AlignCenter);
     PnStatutCalcul->setAutoFillBackground(true);
-    PnStatutCalcul->setMinimumHeight(28);
-    QFont police = PnStatutCalcul->font();
+    QFont police = PoliceAgrandie(PnStatutCalcul->font(), 1.3);
     police.setBold(true);
-    police.setPointSizeF(police.pointSizeF() * 1.3);
     PnStatutCalcul->setFont(police);
     colonne->addWidget(PnStatutCalcul);
     PnGouvernantes = new QLabel(page);
@@ -293,9 +347,7 @@ QWidget* TFTolvane::creerPageResultats()
     PnDefinitionMarges->setObjectName(QStringLiteral("PnDefinitionMarges"));
     PnDefinitionMarges->setWordWrap(true);
     PnDefinitionMarges->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont petite = PnDefinitionMarges->font();
-    petite.setPointSizeF(petite.pointSizeF() * 0.85);
-    PnDefinitionMarges->setFont(petite);
+    PnDefinitionMarges->setFont(PoliceAgrandie(PnDefinitionMarges->font(), 0.85));
     colonne->addWidget(PnDefinitionMarges);
 
     auto* barre = new QHBoxLayout;

@@ -95,7 +95,11 @@ public:
     // taken as the view holds it when the user retouched it.
     EntreeRapportDocument EntreeRapportDocumentCourante(const QList<const TCalcul*>& calculs = {}) const;
 
-    QSize sizeHint() const override { return {783, 615}; }
+    // The design size, which the page takes when the screen has room for it.
+    QSize sizeHint() const override { return QSize(783, 615).expandedTo(minimumSizeHint()); }
+    // The smallest size at which every page shows its controls and captions
+    // whole, in the desktop's font; the main window scrolls the page below it.
+    QSize minimumSizeHint() const override;
 
 protected:
     void showEvent(QShowEvent* event) override;

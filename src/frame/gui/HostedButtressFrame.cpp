@@ -13,7 +13,7 @@ TCadreHeberge::TCadreHeberge(QWidget& panneau, TFBaseM2& fenetre)
 
 QWidget* TCadreHeberge::Widget() { return FCadre; }
 
-QSize TCadreHeberge::TailleMinimale() const { return FCadre->sizeHint(); }
+QSize TCadreHeberge::TailleMinimale() const { return {}; }
 
 void TCadreHeberge::AfficherDonnees(TDonneesAppli& DA) { FCadre->AfficherDonnees(DA); }
 

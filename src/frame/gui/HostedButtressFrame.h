@@ -13,6 +13,7 @@ public:
     TCadreHeberge(QWidget& panneau, TFBaseM2& fenetre);
 
     QWidget* Widget() override;
+    // The frame's own minimumSizeHint, which follows its pages and font.
     QSize TailleMinimale() const override;
     void AfficherDonnees(TDonneesAppli& DA) override;
     void LireFiche(TDonneesAppli& DA) override;

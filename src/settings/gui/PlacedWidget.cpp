@@ -55,6 +55,28 @@ QRect PlacedWidget::desktop() const
     return screen ? screen->virtualGeometry() : QRect();
 }
 
+QRect PlacedWidget::ecran(const QRect& window) const
+{
+    const QScreen* screen = QGuiApplication::screenAt(window.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    QRect zone = screen->availableGeometry();
+    if (widget_ && widget_->isVisible()) {
+        const QRect cadre = widget_->frameGeometry();
+        const QRect client = widget_->geometry();
+        zone.adjust(client.left() - cadre.left(), client.top() - cadre.top(), client.right() - cadre.right(),
+                    client.bottom() - cadre.bottom());
+    }
+    return zone;
+}
+
+QSize PlacedWidget::tailleMinimale() const
+{
+    return widget_ ? widget_->minimumSizeHint().expandedTo(widget_->minimumSize()) : QSize();
+}
+
 void AttacherFenetre(TWinReg& WR, QWidget& form)
 {
     if (!form.isWindow())

@@ -20,6 +20,10 @@ public:
     WindowPlacement placement() const override;
     void setPlacement(const WindowPlacement& placement) override;
     QRect desktop() const override;
+    // The available geometry of the screen under the rectangle's centre, less
+    // the window's frame once the desktop has given it one.
+    QRect ecran(const QRect& window) const override;
+    QSize tailleMinimale() const override;
 
 private:
     QPointer<QWidget> widget_;

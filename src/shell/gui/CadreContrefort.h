@@ -23,7 +23,9 @@ public:
 
     // The frame's widget, a child of the panel it was created in.
     virtual QWidget* Widget() = 0;
-    // The smallest size of the calculation page: the frame's design size.
+    // The smallest size of the calculation page; below it the page scrolls.
+    // Empty when the widget's own minimumSizeHint says it (it then follows
+    // the desktop's font and the pages' contents).
     virtual QSize TailleMinimale() const = 0;
 
     virtual void AfficherDonnees(TDonneesAppli& DA) = 0;

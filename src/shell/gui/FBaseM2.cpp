@@ -370,7 +370,10 @@ void TFBaseM2::RemplirAccueil()
     auto* titre = new QLabel(QStringLiteral("Aucun document ouvert."), FListeAccueil);
     QFont grande = titre->font();
     grande.setBold(true);
-    grande.setPointSizeF(grande.pointSizeF() * 1.3);
+    if (grande.pointSizeF() > 0)
+        grande.setPointSizeF(grande.pointSizeF() * 1.3);
+    else
+        grande.setPixelSize(int(grande.pixelSize() * 1.3 + 0.5));
     titre->setFont(grande);
     colonne->addWidget(titre);
     auto* invitation = new QLabel(QStringLiteral("Pour commencer, créez un document, ouvrez-en un ou partez d'un exemple. "
@@ -410,8 +413,13 @@ void TFBaseM2::RemplirAccueil()
         colonne->addWidget(new QLabel(QStringLiteral("Exemples :"), FListeAccueil));
         for (const QFileInfo& exemple : exemples) {
             const QString chemin = exemple.absoluteFilePath();
-            bouton(QStringLiteral("Exemple : ") + exemple.completeBaseName(), QDir::toNativeSeparators(chemin),
-                   [this, chemin] { CommandeFichier([this, chemin] { FDF->Ouvrir(chemin); }); });
+            // A copy, as a new document: the installed example is never
+            // where the user's changes are saved.
+            bouton(QStringLiteral("Exemple : ") + exemple.completeBaseName(),
+                   QStringLiteral("Une copie de %1, comme nouveau document à enregistrer sous le nom de votre choix ; "
+                                  "l'exemple lui-même n'est pas modifié")
+                       .arg(QDir::toNativeSeparators(chemin)),
+                   [this, chemin] { CommandeFichier([this, chemin] { FDF->NouveauDepuis(chemin); }); });
         }
     }
     colonne->addStretch(1);
@@ -503,11 +511,9 @@ void TFBaseM2::DFDebutAppli()
     FSettingsLoaded = true;
     CreerFenetreRevision();
     HebergerCadre(*FPnData);
-    // The calculation page never gets smaller than the frame, nor the general
-    // page than its memo: the pages' panel keeps room for the larger of both.
-    const QSize data = FCadre ? FCadre->TailleMinimale() : FPnData->minimumSizeHint();
-    const QSize pg = FPnPG->minimumSizeHint();
-    FPnPgs->setMinimumSize(data.expandedTo(pg));
+    // The calculation page never squeezes the frame below its own smallest
+    // size: on a small screen it scrolls instead (HebergerCadre), so the
+    // window itself fits any screen.
     FFinfoRev->InitialShow();
 }
 
@@ -517,8 +523,17 @@ void TFBaseM2::HebergerCadre(QWidget& panel)
         FCadre = FFabriqueCadre(panel, *this);
     }
     if (FCadre) {
-        panel.layout()->addWidget(FCadre->Widget());
-        panel.setMinimumSize(FCadre->TailleMinimale());
+        auto* defilement = new QScrollArea(&panel);
+        defilement->setObjectName(QStringLiteral("DefilementCadre"));
+        defilement->setWidgetResizable(true);
+        defilement->setFrameShape(QFrame::NoFrame);
+        defilement->setAccessibleName(QStringLiteral("Page du calcul"));
+        QWidget* cadre = FCadre->Widget();
+        // A frame that gives no size computes its own, from its pages and font.
+        if (const QSize minimum = FCadre->TailleMinimale(); minimum.isValid())
+            cadre->setMinimumSize(minimum);
+        defilement->setWidget(cadre);
+        panel.layout()->addWidget(defilement);
         return;
     }
     // No frame was given: the panel says so rather than showing nothing.

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPicture>
 #include <QPushButton>
+#include <QMimeData>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -233,17 +235,64 @@ TEST(CadreDessin, RefitsWhenItsParentIsResizedDiscardingPanAndZoom)
     hote.cadre.setParent(nullptr);
 }
 
-TEST(CadreDessin, CopyPutsTheAreaPixelsOnTheClipboard)
+// "Tracé==>PP" copies what the area shows, on paper 16 cm wide: an SVG for
+// drawing tools and a PNG at 300 dpi, the same picture as on screen.
+TEST(CadreDessin, CopyPutsTheAreaOnTheClipboardAsSvgAndAsAPrintResolutionPng)
 {
     FakePlatformServices services;
     Hote hote;
     hote.cadre.Init(0, 0, 1, 1);
     hote.cadre.Trace(kDessin, 16777215);
     QTest::mouseClick(hote.cadre.BtTracePP, Qt::LeftButton);
-    ASSERT_FALSE(services.clipboardImage.isNull());
-    EXPECT_EQ(services.clipboardImage.size(), QSize(400, 300));
-    EXPECT_EQ(services.clipboardImage.convertToFormat(QImage::Format_RGB32), hote.image());
-    EXPECT_GT(pixelsDe(services.clipboardImage.convertToFormat(QImage::Format_RGB32), QColor(255, 0, 0)), 100);
+    ASSERT_NE(services.clipboardMime, nullptr);
+    const QMimeData& copie = *services.clipboardMime;
+    ASSERT_TRUE(copie.hasFormat(QStringLiteral("image/svg+xml")));
+    ASSERT_TRUE(copie.hasFormat(QStringLiteral("image/png")));
+
+    const QSize ecran(400, 300);
+    const double k = 16.0 / 2.54 * 300 / ecran.width();
+    const QSize papier(qRound(ecran.width() * k), qRound(ecran.height() * k));
+    QImage png;
+    ASSERT_TRUE(png.loadFromData(copie.data(QStringLiteral("image/png")), "PNG"));
+    EXPECT_EQ(png.size(), papier);
+    EXPECT_NEAR(png.dotsPerMeterX() * 0.0254, 300, 1);
+    png = png.convertToFormat(QImage::Format_RGB32);
+    // Where the screen shows red, so does the copy.
+    const QImage vu = hote.image();
+    int rouges = 0;
+    int retrouves = 0;
+    for (int y = 0; y < vu.height(); ++y)
+        for (int x = 0; x < vu.width(); ++x)
+            if (vu.pixelColor(x, y) == QColor(255, 0, 0)) {
+                ++rouges;
+                // Anywhere in the block of print pixels this screen pixel becomes.
+                bool trouve = false;
+                for (int py = int(y * k); py < std::min(papier.height(), int((y + 1) * k) + 1) && !trouve; ++py)
+                    for (int px = int(x * k); px < std::min(papier.width(), int((x + 1) * k) + 1) && !trouve; ++px) {
+                        const QColor c = png.pixelColor(px, py);
+                        trouve = c.red() > 200 && c.green() < 90 && c.blue() < 90;
+                    }
+                retrouves += trouve;
+            }
+    ASSERT_GT(rouges, 100);
+    EXPECT_GT(retrouves, rouges * 9 / 10);
+
+    const QByteArray svg = copie.data(QStringLiteral("image/svg+xml"));
+    EXPECT_TRUE(svg.contains("width=\"160")) << "16 cm wide: " << svg.left(400).toStdString();
+    QSvgRenderer lecteur(svg);
+    ASSERT_TRUE(lecteur.isValid());
+    QImage rendu(papier / 4, QImage::Format_RGB32);
+    rendu.fill(Qt::white);
+    QPainter peintre(&rendu);
+    lecteur.render(&peintre);
+    peintre.end();
+    int rougesSvg = 0;
+    for (int y = 0; y < rendu.height(); ++y)
+        for (int x = 0; x < rendu.width(); ++x) {
+            const QColor c = rendu.pixelColor(x, y);
+            rougesSvg += c.red() > 200 && c.green() < 90 && c.blue() < 90;
+        }
+    EXPECT_GT(rougesSvg, 100);
 }
 
 } // namespace

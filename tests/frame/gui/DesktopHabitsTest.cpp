@@ -8,16 +8,21 @@
 #include "ChurchSheet.h"
 #include "support/gui/TabCaptionColour.h"
 
+#include "drawing/gui/FrmPbx.h"
 #include "files/DocFich.h"
 #include "shell/TabBand.h"
 #include "util/DoUndo.h"
 
 #include <QAccessible>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyleOption>
+#include <QSvgRenderer>
+#include <QMimeData>
+#include <QImage>
 
 namespace {
 
@@ -237,7 +242,11 @@ TEST_F(FenetreVide, InvitesToCreateOpenOrStartFromAnExample)
     inactivite();
     ASSERT_FALSE(fenetre->Session().DocumentOuvert());
     EXPECT_TRUE(accueil->isVisible());
-    QPushButton* recent = BoutonDeTexte(*accueil, QStringLiteral("eglise-contreforts.Tolvane"));
+    // The example was a copy; a document opened by its name is a recent one.
+    ASSERT_TRUE(fenetre->DF().Ouvrir(chemin));
+    fenetre->AcFichFerm->trigger();
+    inactivite();
+    QPushButton* recent = BoutonDeTexte(*accueil, QStringLiteral("eglise.Tolvane"));
     ASSERT_NE(recent, nullptr) << "the recent documents are offered";
     QTest::mouseClick(recent, Qt::LeftButton);
     inactivite();
@@ -269,4 +278,83 @@ TEST(TailleDePolice, TheWindowFollowsTheDesktopFont)
         EXPECT_GE(onglets->height(), texte + 19);
     }
     QApplication::setFont(avant);
+}
+
+// An example started from the invitation is a new document holding a copy:
+// the user's edits and saves never reach the installed example, which may
+// well be read-only.
+TEST_F(FenetreVide, AnExampleOpensAsANewDocumentAndTheExampleStaysAsItWas)
+{
+    const QString exemple = exemples.filePath(QStringLiteral("eglise-contreforts.Tolvane"));
+    QFile::setPermissions(exemple, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    const QByteArray octets = [&] {
+        QFile f(exemple);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(octets.isEmpty());
+    QPushButton* bouton = BoutonDeTexte(*fenetre->PnAccueil(), QStringLiteral("Exemple : eglise-contreforts"));
+    ASSERT_NE(bouton, nullptr);
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    inactivite();
+    ASSERT_TRUE(fenetre->Session().DocumentOuvert());
+    const TFichPb& copie = *fenetre->Session().Document();
+    EXPECT_TRUE(fenetre->DF().DocNouveau());
+    EXPECT_NE(QFileInfo(copie.pathF).absoluteFilePath(), QFileInfo(exemple).absoluteFilePath());
+    EXPECT_TRUE(QFileInfo(copie.pathF).fileName().startsWith(QStringLiteral("NC"))) << copie.pathF.toStdString();
+    EXPECT_TRUE(fenetre->windowTitle().contains(QFileInfo(copie.pathF).fileName()));
+    EXPECT_GT(copie.Calculs().size(), 0u) << "the example's calculations are there";
+    EXPECT_FALSE(fenetre->AcFichEnr->isEnabled()) << "nothing to save before an edit";
+    EXPECT_TRUE(plateforme.messages.empty());
+
+    // An edit, then "Enregistrer": the name is asked, the copy is written there.
+    TdcTabControl* onglets = fenetre->TC();
+    QTest::mouseClick(onglets, Qt::LeftButton, {}, QPoint(onglets->GaucheOnglet(1) + 10, onglets->height() / 2));
+    inactivite();
+    auto* cadre = fenetre->findChild<TFTolvane*>();
+    ASSERT_NE(cadre, nullptr);
+    const QModelIndex cellule = cadre->VLE->model()->index(TSheetRows::Ligne(0, 3), 1);
+    cadre->VLE->setFocus();
+    cadre->VLE->setCurrentIndex(cellule);
+    cadre->VLE->edit(cellule);
+    inactivite();
+    auto* editeur = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editeur, nullptr);
+    editeur->selectAll();
+    QTest::keyClicks(editeur, QStringLiteral("125"));
+    QTest::keyClick(editeur, Qt::Key_Return);
+    inactivite();
+    const QString nom = dossier.filePath(QStringLiteral("mon-eglise.Tolvane"));
+    plateforme.fileNames.push_back(nom);
+    fenetre->AcFichEnr->trigger();
+    inactivite();
+    const QString enregistre = fenetre->Session().Document()->pathF;
+    EXPECT_EQ(QFileInfo(enregistre).fileName().compare(QStringLiteral("mon-eglise.Tolvane"), Qt::CaseInsensitive), 0)
+        << enregistre.toStdString();
+    EXPECT_TRUE(QFile::exists(enregistre));
+    EXPECT_FALSE(fenetre->Session().CompteurModifications()->Modified());
+    QFile f(exemple);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), octets) << "the example is untouched";
+    QFile::setPermissions(exemple, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// "Tracé==>PP" on the page "Dessin" of the real window: the clipboard holds
+// the drawing as SVG and as a 300 dpi PNG 16 cm wide, both readable.
+TEST_F(FicheEglise, TheDrawingIsCopiedAsSvgAndAsAPrintResolutionPng)
+{
+    CliquerOnglet(1);
+    AllerALaPage(PageCadre::Dessin);
+    QTest::mouseClick(cadre->Pbx->BtTracePP, Qt::LeftButton);
+    inactivite();
+    ASSERT_NE(plateforme.clipboardMime, nullptr);
+    QImage png;
+    ASSERT_TRUE(png.loadFromData(plateforme.clipboardMime->data(QStringLiteral("image/png")), "PNG"));
+    EXPECT_EQ(png.width(), qRound(16.0 / 2.54 * 300));
+    const QSize zone = cadre->Pbx->PBx->size();
+    EXPECT_NEAR(double(png.height()) / png.width(), double(zone.height()) / zone.width(), 0.01);
+    QSvgRenderer svg(plateforme.clipboardMime->data(QStringLiteral("image/svg+xml")));
+    EXPECT_TRUE(svg.isValid());
+    // The same paper: the SVG's size is given in millimetres.
+    EXPECT_NEAR(double(svg.defaultSize().height()) / svg.defaultSize().width(), double(png.height()) / png.width(), 0.01);
+    EXPECT_TRUE(plateforme.clipboardMime->data(QStringLiteral("image/svg+xml")).contains("mm\""));
 }

@@ -22,7 +22,8 @@ std::unique_ptr<TWinReg> MainWindowStore(QWidget& form)
 
 TEST_F(SettingsTest, MaximisedWidgetComesBackMaximisedOverItsNormalRectangle)
 {
-    const QRect normal(120, 90, 700, 500);
+    // Within the offscreen platform's 800 × 600 screen, so that nothing is fitted.
+    const QRect normal(60, 50, 700, 500);
     {
         QWidget form;
         const auto WR = MainWindowStore(form);
@@ -31,7 +32,7 @@ TEST_F(SettingsTest, MaximisedWidgetComesBackMaximisedOverItsNormalRectangle)
         ASSERT_TRUE(form.isMaximized());
         ASSERT_TRUE(WR->RangeReg(0));
     }
-    EXPECT_EQ(Stored(QStringLiteral("Vok"), QStringLiteral("FBaseM2/WinLTWH")), QStringLiteral("A120 90 700 500"));
+    EXPECT_EQ(Stored(QStringLiteral("Vok"), QStringLiteral("FBaseM2/WinLTWH")), QStringLiteral("A60 50 700 500"));
 
     QWidget form;
     const auto WR = MainWindowStore(form);

@@ -28,6 +28,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -354,7 +357,8 @@ TEST_F(FenetrePrincipale, EnterMovesTheFocusExceptInTheMemo)
 TEST_F(FenetrePrincipale, TheWindowComesBackWhereTheUserLeftIt)
 {
     Demarrer({});
-    fenetre->setGeometry(QRect(60, 70, 900, 700));
+    const QRect ecran = fenetre->screen()->availableGeometry();
+    fenetre->setGeometry(QRect(ecran.topLeft() + QPoint(60, 70), ecran.size() * 3 / 4));
     inactivite();
     const QRect place = fenetre->geometry();
     EXPECT_TRUE(fenetre->close());
@@ -362,6 +366,28 @@ TEST_F(FenetrePrincipale, TheWindowComesBackWhereTheUserLeftIt)
     Demarrer({});
     EXPECT_EQ(fenetre->geometry().size(), place.size());
     EXPECT_EQ(fenetre->geometry().topLeft(), place.topLeft());
+}
+
+// A placement stored on a larger screen, partly off this one, comes back
+// fitted to the screen: every edge of the window on it.
+TEST_F(FenetrePrincipale, AWindowStoredOnALargerScreenComesBackWholeOnThisOne)
+{
+    Demarrer({});
+    const QRect ecran = fenetre->screen()->availableGeometry();
+    fenetre->setGeometry(QRect(ecran.left() + ecran.width() / 2, ecran.top() + 40, ecran.width() * 2, ecran.height() * 2));
+    inactivite();
+    EXPECT_TRUE(fenetre->close());
+    fenetre.reset();
+    Demarrer({});
+    // The window's size is fitted before the desktop frames it: its client
+    // area is no larger than the screen and starts on it.
+    const QRect place = fenetre->geometry();
+    EXPECT_LE(place.width(), ecran.width());
+    EXPECT_LE(place.height(), ecran.height());
+    EXPECT_TRUE(ecran.contains(place.topLeft())) << place.x() << ' ' << place.y();
+    EXPECT_LT(place.x(), ecran.left() + 10) << "moved back from the right";
+    EXPECT_GE(fenetre->width(), fenetre->minimumSizeHint().width());
+    EXPECT_GE(fenetre->height(), fenetre->minimumSizeHint().height());
 }
 
 TEST_F(FenetrePrincipale, AMissingManualIsSaidInFrench)
@@ -458,7 +484,7 @@ struct CadreEssai : QWidget, TCadreContrefort {
 
 } // namespace
 
-TEST_F(FenetrePrincipale, TheHostedFrameShowsTheSelectedCalculationAndKeepsItsDesignSize)
+TEST_F(FenetrePrincipale, TheHostedFrameShowsTheSelectedCalculationAndScrollsRatherThanShrink)
 {
     CadreEssai* cadre = nullptr;
     fenetre = std::make_unique<TFBaseM2>([&cadre](QWidget& panneau, TFBaseM2&) {
@@ -471,18 +497,26 @@ TEST_F(FenetrePrincipale, TheHostedFrameShowsTheSelectedCalculationAndKeepsItsDe
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
     inactivite();
     ASSERT_NE(cadre, nullptr);
-    EXPECT_EQ(cadre->parentWidget(), fenetre->PnData());
+    EXPECT_TRUE(fenetre->PnData()->isAncestorOf(cadre));
 
     CliquerOnglet(2);
     EXPECT_TRUE(fenetre->PnData()->isVisible());
     ASSERT_FALSE(cadre->affiches.isEmpty());
     EXPECT_EQ(cadre->affiches.last(), document()->Calculs()[1]->DAP.get());
 
-    // The window can never squeeze the calculation page below the frame.
-    fenetre->resize(200, 150);
+    // The window never squeezes the frame below its size: on a screen too
+    // small for it, the calculation page scrolls and the window still fits.
+    fenetre->resize(500, 400);
     inactivite();
-    EXPECT_GE(fenetre->PnData()->width(), 783);
-    EXPECT_GE(fenetre->PnData()->height(), 615);
+    EXPECT_LE(fenetre->width(), 500);
+    EXPECT_LE(fenetre->height(), 400);
+    EXPECT_GE(cadre->width(), 783);
+    EXPECT_GE(cadre->height(), 615);
+    auto* defilement = fenetre->findChild<QScrollArea*>(QStringLiteral("DefilementCadre"));
+    ASSERT_NE(defilement, nullptr);
+    EXPECT_TRUE(defilement->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(defilement->verticalScrollBar()->isVisible());
+    EXPECT_GE(defilement->verticalScrollBar()->maximum(), 615 - defilement->viewport()->height());
 
     // Asked by the frame before its drawing or results: the selected
     // calculation is computed with validation and its verdict shown.
