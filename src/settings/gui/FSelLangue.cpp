@@ -1,5 +1,7 @@
 #include "settings/gui/FSelLangue.h"
 
+#include "settings/gui/AvisLangue.h"
+
 #include <QComboBox>
 #include <QCursor>
 #include <QDialogButtonBox>
@@ -71,6 +73,9 @@ bool ChoisirLangue(const QString& chemin)
     dialogue.move(coin);
     if (dialogue.exec() != QDialog::Accepted)
         return false;
+    const QString avant = textes.LangueActive();
     textes.RendreCourante(dialogue.LangueChoisie());
+    if (textes.LangueActive() != avant)
+        emit AvisLangue().LangueChangee();
     return true;
 }

@@ -1,0 +1,7 @@
+#include "settings/gui/AvisLangue.h"
+
+TAvisLangue& AvisLangue()
+{
+    static TAvisLangue avis;
+    return avis;
+}
