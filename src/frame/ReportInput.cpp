@@ -9,6 +9,7 @@
 #include "model/LoadReserve.h"
 #include "model/ThrustMargin.h"
 #include "report/CalculationNote.h"
+#include "report/ReportSummary.h"
 
 namespace {
 
@@ -30,9 +31,10 @@ ProprietesRapport Proprietes(const TFichPb& document)
 }
 
 EntreeRapport EntreeModele(const TFichPb& document, const IdentiteDocument& identite, const QString& nomtab,
-                           const TDonneesAppli* DA, const QString& pageNote)
+                           const TDonneesAppli* DA, const QString& pageNote, const TTextesSortie& textes)
 {
     EntreeRapport e;
+    e.textes = textes;
     e.identite = identite;
     e.commentaires = SansRetourChariot(document.FH.GetValeur(kNomCommentaires));
     e.proprietes = Proprietes(document);
@@ -44,10 +46,10 @@ EntreeRapport EntreeModele(const TFichPb& document, const IdentiteDocument& iden
         e.donnees = DA->Data;
         // Only a computed buttress has a reserve: refused data say nothing.
         if (e.donnees.StatutGlobal >= 0) {
-            e.reserve = TexteReserveSynthese(CalculerReserve(e.donnees));
+            e.reserve = TexteReserveRapport(CalculerReserve(e.donnees), textes);
             const TReservePoussee poussee = CalculerReservePoussee(e.donnees);
             if (poussee.genre != TReservePoussee::Genre::SansPoussee)
-                e.reservePoussee = TexteReservePoussee(poussee);
+                e.reservePoussee = TexteReservePousseeRapport(poussee, textes);
         }
     }
     // The unusual values go with the note wherever it is handed over.
@@ -58,17 +60,19 @@ EntreeRapport EntreeModele(const TFichPb& document, const IdentiteDocument& iden
 } // namespace
 
 EntreeRapport EntreeRapportCalcul(const TFichPb& document, const TCalcul& calcul, const QString& pageNote,
-                                  bool documentModifie)
+                                  bool documentModifie, const TTextesSortie& textes)
 {
-    return EntreeModele(document, IdentifierDocument(document.pathF, documentModifie), calcul.nomtab,
-                        calcul.DAP.get(), pageNote);
+    return EntreeModele(document, IdentifierDocument(document.pathF, documentModifie, textes), calcul.nomtab,
+                        calcul.DAP.get(), pageNote, textes);
 }
 
 EntreeRapportDocument EntreeRapportDuDocument(const TFichPb& document, const QList<const TCalcul*>& calculs,
-                                              bool documentModifie, const NoteRetouchee& retouche)
+                                              bool documentModifie, const NoteRetouchee& retouche,
+                                              const TTextesSortie& textes)
 {
     EntreeRapportDocument r;
-    r.identite = IdentifierDocument(document.pathF, documentModifie);
+    r.textes = textes;
+    r.identite = IdentifierDocument(document.pathF, documentModifie, textes);
     r.commentaires = SansRetourChariot(document.FH.GetValeur(kNomCommentaires));
     r.proprietes = Proprietes(document);
     r.memo = SansRetourChariot(document.MemoFich);
@@ -94,7 +98,7 @@ EntreeRapportDocument EntreeRapportDuDocument(const TFichPb& document, const QLi
         }
         const bool retouchee = retouche.modele == calcul->DAP.get() && !retouche.pageOrigine.isEmpty();
         c.entree = EntreeModele(document, r.identite, calcul->nomtab, &copie,
-                                retouchee ? retouche.page : PageNdC(copie.Data, false));
+                                retouchee ? retouche.page : PageNdC(copie.Data, false, textes), textes);
         if (retouchee)
             c.entree->pageNoteOrigine = retouche.pageOrigine;
         c.entree->dateEdition = r.dateEdition;

@@ -15,10 +15,11 @@ class TFichPb;
 // mark and revision, its computed buttress and the note's page. The results
 // page, the main window and the command-line tool all build them here.
 // documentModifie says whether the document holds changes not saved to its
-// file: its reports then have no fingerprint.
+// file: its reports then have no fingerprint. The fixed texts of the reports,
+// and of the notes built here, are in the language of textes.
 
 EntreeRapport EntreeRapportCalcul(const TFichPb& document, const TCalcul& calcul, const QString& pageNote,
-                                  bool documentModifie = false);
+                                  bool documentModifie = false, const TTextesSortie& textes = TextesFrancais());
 
 // The note as the results page shows one model, when the user retouched it:
 // that calculation's report shows it instead of the note built afresh.
@@ -33,4 +34,5 @@ struct NoteRetouchee {
 // validation on a copy: the document's own calculations are left as they
 // are. Data refused by validation give the refusal's message.
 EntreeRapportDocument EntreeRapportDuDocument(const TFichPb& document, const QList<const TCalcul*>& calculs,
-                                              bool documentModifie, const NoteRetouchee& retouche = {});
+                                              bool documentModifie, const NoteRetouchee& retouche = {},
+                                              const TTextesSortie& textes = TextesFrancais());

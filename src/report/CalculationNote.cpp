@@ -5,9 +5,11 @@
 #include "model/SheetRows.h"
 #include "report/HtmlDocument.h"
 #include "report/HtmlTable.h"
+#include "report/ReportSummary.h"
 #include "report/StyleSheet.h"
 #include "util/DecimalText.h"
 
+#include <QHash>
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
@@ -28,7 +30,9 @@ const QString kSpecMaxima = QStringLiteral("C10 G26 D16 D16 D16 D16");
 // written straight at the end of the text it was given.
 class RedacteurNote {
 public:
-    explicit RedacteurNote(QString& sortie) { table_.EcrireDans(&sortie); }
+    RedacteurNote(QString& sortie, const TTextesSortie& textes) : textes_(textes) { table_.EcrireDans(&sortie); }
+    QString operator()(TexteSortie numero) const { return textes_(numero); }
+    const TTextesSortie& Textes() const { return textes_; }
     void Table(const QString& spec) { table_.DebutTable(95, 2, 0, 2, spec); }
     void Ligne() { table_.DebutLigne({}, {}); }
     void Cellule(QStringView texte, QStringView classe = {}, int colspan = 1, int alignement = kCentre)
@@ -40,6 +44,7 @@ public:
 
 private:
     THtmlTable table_;
+    const TTextesSortie& textes_;
 };
 
 // Fifteen of these per row of the torsor tables, written as "%.2f" would.
@@ -68,19 +73,48 @@ constexpr qsizetype kCaracteresParSection = 2000;
 constexpr qsizetype kCaracteresParSectionListee = 5200;
 constexpr qsizetype kCaracteresHorsSections = 8192;
 
+// The data sheet's key of a row in the language of the texts. The key keeps
+// its indent (blanks and dashes); the count and the sections' titles carry
+// their number.
+QString CleListee(const QString& cle, qsizetype ligne, const TTextesSortie& textes)
+{
+    if (ligne == 1)
+        return textes(TexteSortie::CleNbSections).arg(cle.section(u' ', 0, 0));
+    if (ligne >= TSheetRows::Ligne(0, 0) && (ligne - TSheetRows::Ligne(0, 0)) % TSheetRows::kLignesParSection == 0)
+        return textes(TexteSortie::CleSection)
+            .arg((ligne - TSheetRows::Ligne(0, 0)) / TSheetRows::kLignesParSection + 1);
+    static const QHash<QString, TexteSortie> parTexte = [] {
+        QHash<QString, TexteSortie> h;
+        for (const auto& [numero, francais] : TTextesSortie::CatalogueFrancais())
+            if (numero > int(TexteSortie::CleSection) && numero <= int(TexteSortie::CleCommentaireSection))
+                h.insert(francais, TexteSortie(numero));
+        h.insert(TTextesSortie::Francais(int(TexteSortie::CleCommentaire)), TexteSortie::CleCommentaire);
+        return h;
+    }();
+    qsizetype retrait = 0;
+    while (retrait < cle.size() && (cle[retrait] == u' ' || cle[retrait] == u'-'))
+        ++retrait;
+    const auto trouve = parTexte.constFind(cle.mid(retrait));
+    if (trouve == parTexte.cend())
+        return cle;
+    return cle.left(retrait) + textes(*trouve);
+}
+
 void ListeDonnees(RedacteurNote& note, const TData& data)
 {
     TSheetRows lignes;
     lignes.Remplir(data);
     note.Table(QStringLiteral("G70 D30"));
     note.Ligne();
-    note.Cellule(QStringLiteral("D O N N E E S"), QStringLiteral("TITRE"), 2);
+    note.Cellule(note(TexteSortie::TitreDonnees), QStringLiteral("TITRE"), 2);
     note.FinLigne();
     // Each row is split at the "=" that ends its key: a "=" or a "<" typed in a
     // comment is shown as typed and cannot break the note's markup.
-    for (const TLigneFiche& ligne : lignes.Lignes()) {
+    const QList<TLigneFiche>& fiche = lignes.Lignes();
+    for (qsizetype i = 0; i < fiche.size(); ++i) {
+        const TLigneFiche& ligne = fiche[i];
         note.Ligne();
-        note.Cellule(ligne.cle, {}, 1, kGauche);
+        note.Cellule(CleListee(ligne.cle, i, note.Textes()), {}, 1, kGauche);
         note.Cellule(EchapperHtml(ligne.valeur), {}, 1, kDroite);
         note.FinLigne();
     }
@@ -91,26 +125,26 @@ void TitreResultats(RedacteurNote& note)
 {
     note.Table({});
     note.Ligne();
-    note.Cellule(QStringLiteral("R E S U L T A T S"), QStringLiteral("TITRE"));
+    note.Cellule(note(TexteSortie::TitreResultats), QStringLiteral("TITRE"));
     note.FinLigne();
     note.FinTable();
 }
 
 struct TGroupeTorseur {
-    const char16_t* titre;
+    TexteSortie titre;
     TV3R TSection::*torseur;
 };
 
-void TableTorseurs(RedacteurNote& note, const TData& data, const QString& titre, const TGroupeTorseur (&groupes)[5])
+void TableTorseurs(RedacteurNote& note, const TData& data, TexteSortie titre, const TGroupeTorseur (&groupes)[5])
 {
     note.Table(kSpecTorseurs);
     note.Ligne();
-    note.Cellule(titre, QStringLiteral("TITRE"), 16);
+    note.Cellule(note(titre), QStringLiteral("TITRE"), 16);
     note.FinLigne();
     note.Ligne();
-    note.Cellule(QStringLiteral("section"));
+    note.Cellule(note(TexteSortie::Section));
     for (const TGroupeTorseur& groupe : groupes)
-        note.Cellule(QStringView(groupe.titre), {}, 3);
+        note.Cellule(note(groupe.titre), {}, 3);
     note.FinLigne();
     note.Ligne();
     note.Cellule({});
@@ -143,10 +177,10 @@ QString Joindre(std::initializer_list<QStringView> morceaux)
     return texte;
 }
 
-QString TexteContrainte(const TMaxi& maxi)
+QString TexteContrainte(const TMaxi& maxi, const QString& nonCalcule)
 {
     if (maxi.mx_valeur < 0)
-        return QStringLiteral("non calc.");
+        return nonCalcule;
     return Joindre({TTexteDecimal(maxi.mx_valeur, 0).Vue(), u" %"});
 }
 
@@ -164,18 +198,19 @@ QString TexteExcentricite(const TMaxi& maxi, double X)
 
 QString TexteAngle(const TMaxi& maxi) { return TTexteDecimal(maxi.mx_valeur * 180 / kPi, 2).Vue().toString(); }
 
-void TableMaxima(RedacteurNote& note, const TData& data, const QString& titre, const QString& enteteValeur,
-                 TMaxi TSection::*maximum, QString (*texteValeur)(const TSection&))
+template <class TexteValeur>
+void TableMaxima(RedacteurNote& note, const TData& data, TexteSortie titre, TexteSortie enteteValeur,
+                 TMaxi TSection::*maximum, const TexteValeur& texteValeur)
 {
     note.Table(kSpecMaxima);
     note.Ligne();
-    note.Cellule(titre, QStringLiteral("TITRE"), 6);
+    note.Cellule(note(titre), QStringLiteral("TITRE"), 6);
     note.FinLigne();
     note.Ligne();
-    note.Cellule(QStringLiteral("section"));
-    note.Cellule(QStringLiteral("combinaison"));
-    note.Cellule(QStringLiteral("torseur au CdG de la section"), {}, 3);
-    note.Cellule(enteteValeur);
+    note.Cellule(note(TexteSortie::Section));
+    note.Cellule(note(TexteSortie::Combinaison));
+    note.Cellule(note(TexteSortie::TorseurCdG), {}, 3);
+    note.Cellule(note(enteteValeur));
     note.FinLigne();
     note.Ligne();
     note.Cellule({});
@@ -207,7 +242,7 @@ void LigneSoulevement(RedacteurNote& note, const TData& data)
         return;
     note.Table({});
     note.Ligne();
-    note.Cellule(TexteSoulevement(soulevement), VueClasseNiveau(2));
+    note.Cellule(TexteSoulevementSortie(soulevement, note.Textes()), VueClasseNiveau(2));
     note.FinLigne();
     note.FinTable();
 }
@@ -238,37 +273,36 @@ QString EnteteNdC()
 
 namespace {
 
-void EcrireCorpsNdC(QString& sortie, const TData& data, bool listerDonnees)
+void EcrireCorpsNdC(QString& sortie, const TData& data, bool listerDonnees, const TTextesSortie& textes)
 {
     static const TGroupeTorseur permanents[5] = {
-        {u"poids propre", &TSection::se_torsGpp},
-        {u"poids goutterot", &TSection::se_torsGgoutt},
-        {u"ch. addit. Ponctuelles", &TSection::se_torsGaddP},
-        {u"ch. addit. Réparties", &TSection::se_torsGaddR},
-        {u"G total", &TSection::se_torsGtot},
+        {TexteSortie::PoidsPropre, &TSection::se_torsGpp},
+        {TexteSortie::PoidsGoutterot, &TSection::se_torsGgoutt},
+        {TexteSortie::AdditPonctuelles, &TSection::se_torsGaddP},
+        {TexteSortie::AdditReparties, &TSection::se_torsGaddR},
+        {TexteSortie::GTotal, &TSection::se_torsGtot},
     };
     static const TGroupeTorseur variables[5] = {
-        {u"ch. neige", &TSection::se_torsS},
-        {u"ch. vent Ponctuelles", &TSection::se_torsWP},
-        {u"ch. vent Réparties", &TSection::se_torsWR},
-        {u"ch. exploit. Ponctuelles", &TSection::se_torsQP},
-        {u"ch. exploit. Réparties", &TSection::se_torsQR},
+        {TexteSortie::Neige, &TSection::se_torsS},
+        {TexteSortie::VentPonctuelles, &TSection::se_torsWP},
+        {TexteSortie::VentReparties, &TSection::se_torsWR},
+        {TexteSortie::ExploitPonctuelles, &TSection::se_torsQP},
+        {TexteSortie::ExploitReparties, &TSection::se_torsQR},
     };
 
-    RedacteurNote note(sortie);
+    RedacteurNote note(sortie, textes);
     if (listerDonnees)
         ListeDonnees(note, data);
     TitreResultats(note);
-    TableTorseurs(note, data, QStringLiteral("Torseurs des charges permanentes non pondérés (kN, m)"), permanents);
-    TableTorseurs(note, data, QStringLiteral("Torseurs des charges variables non pondérés (kN, m)"), variables);
-    TableMaxima(note, data, QStringLiteral("Maxima pondérés en contraintes (kN,m,MPa)"),
-                QStringLiteral("contrainte normale"), &TSection::se_maxCtr,
-                [](const TSection& s) { return TexteContrainte(s.se_maxCtr); });
-    TableMaxima(note, data, QStringLiteral("Maxima pondérés en excentricités (kN,m)"), QStringLiteral("excentricité"),
-                &TSection::se_maxExc, [](const TSection& s) { return TexteExcentricite(s.se_maxExc, s.se_htrsec); });
+    TableTorseurs(note, data, TexteSortie::TitreTorseursPermanents, permanents);
+    TableTorseurs(note, data, TexteSortie::TitreTorseursVariables, variables);
+    const QString nonCalcule = textes(TexteSortie::NonCalc);
+    TableMaxima(note, data, TexteSortie::TitreMaximaContraintes, TexteSortie::ContrainteNormale, &TSection::se_maxCtr,
+                [&nonCalcule](const TSection& s) { return TexteContrainte(s.se_maxCtr, nonCalcule); });
+    TableMaxima(note, data, TexteSortie::TitreMaximaExcentricites, TexteSortie::Excentricite, &TSection::se_maxExc,
+                [](const TSection& s) { return TexteExcentricite(s.se_maxExc, s.se_htrsec); });
     LigneSoulevement(note, data);
-    TableMaxima(note, data, QStringLiteral("Maxima pondérés en angle de frottement (kN,m,degré)"),
-                QStringLiteral("angle de frottement"), &TSection::se_maxAng,
+    TableMaxima(note, data, TexteSortie::TitreMaximaFrottement, TexteSortie::AngleFrottement, &TSection::se_maxAng,
                 [](const TSection& s) { return TexteAngle(s.se_maxAng); });
 }
 
@@ -280,20 +314,20 @@ qsizetype TailleEstimee(const TData& data, bool listerDonnees)
 
 } // namespace
 
-QString CorpsNdC(const TData& data, bool listerDonnees)
+QString CorpsNdC(const TData& data, bool listerDonnees, const TTextesSortie& textes)
 {
     QString corps;
     corps.reserve(TailleEstimee(data, listerDonnees));
-    EcrireCorpsNdC(corps, data, listerDonnees);
+    EcrireCorpsNdC(corps, data, listerDonnees, textes);
     return corps;
 }
 
-QString PageNdC(const TData& data, bool listerDonnees)
+QString PageNdC(const TData& data, bool listerDonnees, const TTextesSortie& textes)
 {
     QString page;
     page.reserve(TailleEstimee(data, listerDonnees));
     OuvrirPageHtml(page, EnteteNdC());
-    EcrireCorpsNdC(page, data, listerDonnees);
+    EcrireCorpsNdC(page, data, listerDonnees, textes);
     FermerPageHtml(page);
     return page;
 }

@@ -37,43 +37,44 @@ TableauNote Cartouche(const EntreeRapport& e, bool complet)
     t.bordure = 2;
     t.marge = 4;
     t.colonnes = {0.22, 0.78};
+    const TTextesSortie& x = e.textes;
     const auto ligne = [&t](const QString& titre, const QString& valeur) {
         LigneNote l;
         l.cellules = {Cellule(titre, Qt::AlignLeft, true, kFondEntete), Cellule(valeur)};
         t.lignes.append(l);
     };
     if (complet) {
-        for (const QString& nom : NomsIdentificationAffaire())
-            if (const QString valeur = ValeurPropriete(e.proprietes, nom); !valeur.trimmed().isEmpty())
-                ligne(nom, valeur);
-        ligne(QStringLiteral("Document"), e.identite.fichier);
+        const QStringList& noms = NomsIdentificationAffaire();
+        for (qsizetype i = 0; i < noms.size(); ++i)
+            if (const QString valeur = ValeurPropriete(e.proprietes, noms[i]); !valeur.trimmed().isEmpty())
+                ligne(LibelleIdentificationAffaire(i, x), valeur);
+        ligne(x(TexteSortie::Document), e.identite.fichier);
         if (e.identite.modification.isValid())
-            ligne(QStringLiteral("Enregistré le"), TexteDateHeure(e.identite.modification));
-        ligne(QStringLiteral("Empreinte (SHA-256)"), e.identite.empreinte.isEmpty()
-                                                         ? QStringLiteral("aucune : modifications non enregistrées")
-                                                         : e.identite.empreinte);
+            ligne(x(TexteSortie::EnregistreLe), TexteDateHeure(e.identite.modification, x));
+        ligne(x(TexteSortie::Empreinte),
+              e.identite.empreinte.isEmpty() ? x(TexteSortie::AucuneEmpreinte) : e.identite.empreinte);
     }
-    ligne(QStringLiteral("Calcul"), e.calcul);
+    ligne(x(TexteSortie::Calcul), e.calcul);
     // These three exist only in files made by other tools; an empty one says nothing.
     if (!e.repere.isEmpty())
-        ligne(QStringLiteral("Repère"), e.repere);
+        ligne(x(TexteSortie::Repere), e.repere);
     if (!e.indice.isEmpty())
-        ligne(QStringLiteral("Indice"), e.indice);
+        ligne(x(TexteSortie::Indice), e.indice);
     if (!e.dateIndice.isEmpty())
-        ligne(QStringLiteral("Date de l'indice"), e.dateIndice);
+        ligne(x(TexteSortie::DateIndice), e.dateIndice);
     if (!complet)
         return t;
     for (const auto& [nom, valeur] : e.proprietes)
         if (!EstProprieteRapport(nom))
             ligne(nom, valeur);
     if (!e.commentaires.trimmed().isEmpty())
-        ligne(QStringLiteral("Commentaires"), e.commentaires.trimmed());
-    ligne(QStringLiteral("Programme"), ProgrammeRapport());
-    ligne(QStringLiteral("Édité le"), TexteDateHeure(e.dateEdition));
+        ligne(x(TexteSortie::Commentaires), e.commentaires.trimmed());
+    ligne(x(TexteSortie::Programme), ProgrammeRapport());
+    ligne(x(TexteSortie::EditeLe), TexteDateHeure(e.dateEdition, x));
     return t;
 }
 
-TableauNote TableauSynthese(const QList<LigneSynthese>& lignes)
+TableauNote TableauSynthese(const QList<LigneSynthese>& lignes, const TTextesSortie& x)
 {
     TableauNote t;
     t.bordure = 2;
@@ -81,10 +82,9 @@ TableauNote TableauSynthese(const QList<LigneSynthese>& lignes)
     t.colonnes = {0.16, 0.07, 0.2, 0.2, 0.19, 0.06, 0.12};
     LigneNote entete;
     entete.entete = true;
-    for (const QString& titre : {QStringLiteral("Vérification"), QStringLiteral("Section"),
-                                 QStringLiteral("Combinaison"), QStringLiteral("Valeur"), QStringLiteral("Limite"),
-                                 QStringLiteral("Taux"), QStringLiteral("Niveau")})
-        entete.cellules.append(Cellule(titre, Qt::AlignHCenter, true, kFondEntete));
+    for (const TexteSortie titre : {TexteSortie::Verification, TexteSortie::SectionTitre, TexteSortie::CombinaisonTitre,
+                                    TexteSortie::Valeur, TexteSortie::Limite, TexteSortie::Taux, TexteSortie::Niveau})
+        entete.cellules.append(Cellule(x(titre), Qt::AlignHCenter, true, kFondEntete));
     t.lignes.append(entete);
     for (const LigneSynthese& s : lignes) {
         LigneNote l;
@@ -94,21 +94,25 @@ TableauNote TableauSynthese(const QList<LigneSynthese>& lignes)
                       Cellule(s.valeur, Qt::AlignRight),
                       Cellule(s.limite, Qt::AlignRight),
                       Cellule(s.taux, Qt::AlignRight),
-                      Cellule(LibelleNiveau(s.niveau), Qt::AlignHCenter, true, QColor(CouleurNiveau(s.niveau)))};
+                      Cellule(x.Niveau(s.niveau), Qt::AlignHCenter, true, QColor(CouleurNiveau(s.niveau)))};
         t.lignes.append(l);
     }
     return t;
 }
 
-TableauNote TableauVisas(const ProprietesRapport& proprietes)
+TableauNote TableauVisas(const ProprietesRapport& proprietes, const TTextesSortie& x)
 {
-    TableauNote t = TableauRapport({0.16, 0.34, 0.16, 0.34}, {QStringLiteral("Visa"), QStringLiteral("Nom"),
-                                                              QStringLiteral("Date"), QStringLiteral("Signature")});
-    for (const VisaRapport& v : VisasRapport(proprietes)) {
+    TableauNote t = TableauRapport({0.16, 0.34, 0.16, 0.34}, {x(TexteSortie::Visa), x(TexteSortie::Nom),
+                                                              x(TexteSortie::Date), x(TexteSortie::Signature)});
+    // The properties keep their French names in the file; only the row's label follows the language.
+    const TexteSortie roles[] = {TexteSortie::EtabliPar, TexteSortie::VerifiePar, TexteSortie::ApprouvePar};
+    const QList<VisaRapport> visas = VisasRapport(proprietes);
+    for (qsizetype i = 0; i < visas.size(); ++i) {
+        const VisaRapport& v = visas[i];
         LigneNote l;
         // Empty lines make the box a signature fits in.
-        l.cellules = {Cellule(v.role, Qt::AlignLeft, true, kFondEntete), Cellule(v.nom), Cellule(v.date),
-                      Cellule(QStringLiteral("\n\n"))};
+        l.cellules = {Cellule(i < 3 ? x(roles[i]) : v.role, Qt::AlignLeft, true, kFondEntete), Cellule(v.nom),
+                      Cellule(v.date), Cellule(QStringLiteral("\n\n"))};
         t.lignes.append(l);
     }
     return t;
@@ -127,20 +131,20 @@ public:
         PageSynthese(mise, seul);
         if (seul) {
             mise.Sauter(Hauteur(Police(9, false)) * 0.6);
-            PeindreVisas(painter_, page_, mise, e_.proprietes);
+            PeindreVisas(painter_, page_, mise, e_.proprietes, x_);
             mise.SautDePage();
-            texte_.Blocs(BlocsMethode());
+            texte_.Blocs(BlocsMethode(x_));
         }
         mise.SautDePage();
-        texte_.Blocs(BlocsDonnees(e_.donnees));
+        texte_.Blocs(BlocsDonnees(e_.donnees, x_));
         mise.SautDePage();
         PageDessin(mise);
         const QList<TableauNote> note = LireTableauxNote(e_.pageNote, e_.pageNoteOrigine);
         if (!note.isEmpty()) {
             mise.SautDePage();
             Titre(mise,
-                  e_.NoteRetouchee() ? QStringLiteral("Note de calcul — %1").arg(MarqueRetouche())
-                                     : QStringLiteral("Note de calcul"),
+                  e_.NoteRetouchee() ? x_(TexteSortie::TitreNoteRetouchee).arg(MarqueRetouche(x_))
+                                     : x_(TexteSortie::NoteDeCalcul),
                   12);
             for (const TableauNote& t : note)
                 mise.Tableau(t);
@@ -156,44 +160,35 @@ private:
 
     void PageSynthese(MiseEnPageNote& mise, bool seul)
     {
-        Titre(mise, QStringLiteral("Note de calcul d'un contrefort en maçonnerie"), 16);
+        Titre(mise, x_(TexteSortie::TitreRapportCalcul), 16);
         if (e_.NoteRetouchee())
-            Paragraphe(mise,
-                       MarqueRetouche()
-                           + QStringLiteral(" : la note de calcul de ce rapport a été modifiée à la main dans la vue "
-                                            "des résultats ; ses tableaux ne sont plus ceux que le calcul a produits."),
-                       Police(10, true));
+            Paragraphe(mise, x_(TexteSortie::AvisRetouche).arg(MarqueRetouche(x_)), Police(10, true));
         mise.Tableau(Cartouche(e_, seul));
         mise.Sauter(Hauteur(Police(9, false)));
-        Titre(mise, QStringLiteral("Synthèse des vérifications"), 12);
+        Titre(mise, x_(TexteSortie::SyntheseVerifications), 12);
         Verdict(mise);
-        const QList<LigneSynthese> lignes = SyntheseVerifications(e_.donnees);
+        const QList<LigneSynthese> lignes = SyntheseVerifications(e_.donnees, x_);
         const QFont police = Police(9, false);
         if (lignes.isEmpty())
-            Ligne(mise, QStringLiteral("Aucune section : aucune vérification n'a été faite."), police);
+            Ligne(mise, x_(TexteSortie::AucuneSection), police);
         else
-            mise.Tableau(TableauSynthese(lignes));
+            mise.Tableau(TableauSynthese(lignes, x_));
         mise.Sauter(Hauteur(police) * 0.3);
         if (!lignes.isEmpty())
-            Paragraphe(mise, DefinitionSynthese(), police);
-        const QString soulevement = SyntheseSoulevement(e_.donnees);
+            Paragraphe(mise, DefinitionSynthese(x_), police);
+        const QString soulevement = SyntheseSoulevement(e_.donnees, x_);
         if (!soulevement.isEmpty())
-            Ligne(mise, QStringLiteral("NON CONFORME, ") + soulevement, Police(10, true));
+            Ligne(mise, x_(TexteSortie::NonConformeSoulevement).arg(soulevement), Police(10, true));
         Ligne(mise,
-              QStringLiteral("Réserve de charge (facteur sur les charges variables) : %1")
-                  .arg(e_.reserve.isEmpty() ? QStringLiteral("non calculée") : e_.reserve),
+              x_(TexteSortie::ReserveSynthese).arg(e_.reserve.isEmpty() ? x_(TexteSortie::NonCalculee) : e_.reserve),
               Police(10, true));
         if (!e_.reserve.isEmpty())
-            Paragraphe(mise, DefinitionReserve(), police);
+            Paragraphe(mise, DefinitionReserveRapport(x_), police);
         if (!e_.reservePoussee.isEmpty()) {
-            Ligne(mise, QStringLiteral("Poussées de voûtes et d'arcs : ") + e_.reservePoussee, Police(10, true));
-            Paragraphe(mise, DefinitionReservePoussee(), police);
+            Ligne(mise, x_(TexteSortie::PousseesVoutes).arg(e_.reservePoussee), Police(10, true));
+            Paragraphe(mise, DefinitionReservePousseeRapport(x_), police);
         }
-        Ligne(mise,
-              QStringLiteral("Sections numérotées de 1 (la plus basse) à %1 ; valeurs pondérées aux états limites "
-                             "ultimes, efforts en kN et m.")
-                  .arg(e_.donnees.Sections.size()),
-              police);
+        Ligne(mise, x_(TexteSortie::NumerotationSections).arg(e_.donnees.Sections.size()), police);
     }
 
     // The verdict across the page, on its level's colour.
@@ -210,13 +205,13 @@ private:
         painter_.setBrush(Qt::NoBrush);
         painter_.drawRect(bande);
         painter_.setFont(police);
-        painter_.drawText(bande, int(Qt::AlignCenter), QStringLiteral("Résultat : %1").arg(LibelleNiveau(niveau)));
+        painter_.drawText(bande, int(Qt::AlignCenter), x_(TexteSortie::Resultat).arg(x_.Niveau(niveau)));
         mise.Sauter(h + Hauteur(Police(9, false)) * 0.6);
     }
 
     void PageDessin(MiseEnPageNote& mise)
     {
-        Titre(mise, QStringLiteral("Dessin du contrefort : données et résultats"), 12);
+        Titre(mise, x_(TexteSortie::TitreDessin), 12);
         const QFont policeLegende = Police(8, false);
         // Room for two lines of explanation under the frame.
         const double hauteurLegende = Hauteur(policeLegende) * 2.9;
@@ -249,22 +244,19 @@ private:
         painter_.drawRect(zone);
         mise.Sauter(zone.height() + Hauteur(policeLegende) * 0.3);
         // What the colours say, for a reader of the printed page.
-        Paragraphe(mise,
-                   QStringLiteral("Axes en rouge ; chaque famille de charges à sa couleur, valeurs en daN (légende sur "
-                                  "le dessin) ; résultantes des combinaisons retenues à la couleur de leur niveau : "
-                                  "vert satisfaisant, orange acceptable, rose non conforme."),
-                   policeLegende);
+        Paragraphe(mise, x_(TexteSortie::LegendeDessin), policeLegende);
     }
 
     QPainter& painter_;
     QPagedPaintDevice& page_;
     const EntreeRapport& e_;
+    const TTextesSortie& x_ = e_.textes;
     RedactionRapport texte_;
 };
 
 } // namespace
 
-QString MarqueRetouche() { return QStringLiteral("Note retouchée manuellement"); }
+QString MarqueRetouche(const TTextesSortie& textes) { return textes(TexteSortie::MarqueRetouche); }
 
 void PeindrePagesCalcul(QPainter& painter, QPagedPaintDevice& page, MiseEnPageNote& mise, const EntreeRapport& entree,
                         bool seul)
@@ -272,10 +264,11 @@ void PeindrePagesCalcul(QPainter& painter, QPagedPaintDevice& page, MiseEnPageNo
     Rapport(painter, page, entree, mise).Peindre(mise, seul);
 }
 
-void PeindreVisas(QPainter& painter, QPagedPaintDevice& page, MiseEnPageNote& mise, const ProprietesRapport& proprietes)
+void PeindreVisas(QPainter& painter, QPagedPaintDevice& page, MiseEnPageNote& mise, const ProprietesRapport& proprietes,
+                  const TTextesSortie& textes)
 {
     RedactionRapport texte(painter, page, mise);
-    const TableauNote visas = TableauVisas(proprietes);
+    const TableauNote visas = TableauVisas(proprietes, textes);
     // The block stays whole, with its title.
     const double titre = texte.Hauteur(texte.Police(12, true)) * 1.4;
     mise.Sauter(titre);
@@ -283,12 +276,13 @@ void PeindreVisas(QPainter& painter, QPagedPaintDevice& page, MiseEnPageNote& mi
     mise.Sauter(-titre);
     if (!tient)
         mise.SautDePage();
-    texte.Titre(QStringLiteral("Visas"), 12);
+    texte.Titre(textes(TexteSortie::Visas), 12);
     mise.Tableau(visas);
 }
 
 void PeindrePiedRapport(QPainter& p, const QPagedPaintDevice& page, const IdentiteDocument& identite,
-                        const QString* calcul, const QDateTime& edition, bool retouchee, int numero, int total)
+                        const QString* calcul, const QDateTime& edition, bool retouchee, int numero, int total,
+                        const TTextesSortie& textes)
 {
     const QRectF pied = LignePied(page, kLignesPiedRapport);
     QFont police = PoliceNote(false);
@@ -298,16 +292,18 @@ void PeindrePiedRapport(QPainter& p, const QPagedPaintDevice& page, const Identi
     const QRectF haut(pied.left(), pied.top(), pied.width(), pied.height() / 2);
     const QRectF bas = haut.translated(0, pied.height() / 2);
     p.drawText(haut, int(Qt::AlignLeft | Qt::AlignVCenter),
-               QStringLiteral("%1 — %2").arg(ProgrammeRapport(), TexteIdentiteDocument(identite)));
+               QStringLiteral("%1 — %2").arg(ProgrammeRapport(), TexteIdentiteDocument(identite, textes)));
     p.drawText(haut, int(Qt::AlignRight | Qt::AlignVCenter),
-               total > 0 ? QStringLiteral("page %1 / %2").arg(numero).arg(total) : QStringLiteral("page %1").arg(numero));
+               total > 0 ? textes(TexteSortie::PageSur).arg(QString::number(numero), QString::number(total))
+                         : textes(TexteSortie::Page).arg(numero));
     p.drawText(bas, int(Qt::AlignLeft | Qt::AlignVCenter),
-               (calcul ? QStringLiteral("Calcul « %1 »").arg(*calcul) : QStringLiteral("Rapport du document"))
-                   + QStringLiteral(" — édité le ") + TexteDateHeure(edition));
+               textes(TexteSortie::PiedEdition)
+                   .arg(calcul ? textes(TexteSortie::PiedCalcul).arg(*calcul) : textes(TexteSortie::PiedDocument),
+                        TexteDateHeure(edition, textes)));
     if (retouchee) {
         police.setBold(true);
         p.setFont(police);
-        p.drawText(bas, int(Qt::AlignRight | Qt::AlignVCenter), MarqueRetouche());
+        p.drawText(bas, int(Qt::AlignRight | Qt::AlignVCenter), MarqueRetouche(textes));
     }
 }
 
@@ -324,7 +320,7 @@ int PeindreUneFois(QPainter& painter, QPagedPaintDevice& page, const EntreeRappo
 {
     const auto pied = [&page, &entree, total](QPainter& p, int numero) {
         PeindrePiedRapport(p, page, entree.identite, &entree.calcul, entree.dateEdition, entree.NoteRetouchee(), numero,
-                           total);
+                           total, entree.textes);
     };
     MiseEnPageNote mise(painter, page, 1, pied, kLignesPiedRapport);
     PeindrePagesCalcul(painter, page, mise, entree, true);
@@ -359,8 +355,7 @@ QByteArray RapportPdf(const EntreeRapport& entree)
     MetadonneesPdf meta;
     meta.titre = TitreRapport(entree);
     meta.auteur = ValeurPropriete(entree.proprietes, QStringLiteral("Établi par"));
-    meta.sujet = QStringLiteral("Vérification d'un contrefort en maçonnerie : %1, %2")
-                     .arg(entree.calcul, entree.identite.fichier);
+    meta.sujet = entree.textes(TexteSortie::SujetPdfCalcul).arg(entree.calcul, entree.identite.fichier);
     return PdfArchivable(meta, [&entree](QPdfWriter& pdf) {
         PreparerPageRapport(pdf);
         return PeindreRapport(pdf, entree);
@@ -369,7 +364,7 @@ QByteArray RapportPdf(const EntreeRapport& entree)
 
 QString TitreRapport(const EntreeRapport& entree)
 {
-    return QStringLiteral("Note de calcul - %1").arg(entree.calcul);
+    return entree.textes(TexteSortie::TitrePdfCalcul).arg(entree.calcul);
 }
 
 std::optional<QString> EcrireRapportPdf(const QString& chemin, const EntreeRapport& entree)

@@ -3,6 +3,7 @@
 
 #include "drawing/ButtressDrawing.h"
 #include "model/DonneesAppli.h"
+#include "report/OutputTexts.h"
 #include "report/ReportIdentity.h"
 
 #include <QByteArray>
@@ -42,13 +43,14 @@ struct EntreeRapport {
     QString reserve;                           // the load reserve, when one was computed
     QString reservePoussee;                    // the range of the vault thrusts, when there are any
     QDateTime dateEdition = QDateTime::currentDateTime();
+    TTextesSortie textes;                      // the language of the report's fixed texts
 
     // The user changed the note by hand in the view.
     bool NoteRetouchee() const { return !pageNoteOrigine.isEmpty(); }
 };
 
 // "Note retouchée manuellement": what marks the pages of a retouched note.
-QString MarqueRetouche();
+QString MarqueRetouche(const TTextesSortie& textes = TextesFrancais());
 
 // The page layout of the report: A4 landscape, margins of 15 mm.
 void PreparerPageRapport(QPagedPaintDevice& page);
@@ -71,10 +73,12 @@ void PeindrePagesCalcul(QPainter& painter, QPagedPaintDevice& page, MiseEnPageNo
 // pages are being counted); no calculation on the document's own pages.
 constexpr int kLignesPiedRapport = 2;
 void PeindrePiedRapport(QPainter& painter, const QPagedPaintDevice& page, const IdentiteDocument& identite,
-                        const QString* calcul, const QDateTime& edition, bool retouchee, int numero, int total);
+                        const QString* calcul, const QDateTime& edition, bool retouchee, int numero, int total,
+                        const TTextesSortie& textes);
 // The sign-off block: who drew up, checked and approved the report, each with
 // a name, a date and an empty box for the signature.
-void PeindreVisas(QPainter& painter, QPagedPaintDevice& page, MiseEnPageNote& mise, const ProprietesRapport& proprietes);
+void PeindreVisas(QPainter& painter, QPagedPaintDevice& page, MiseEnPageNote& mise, const ProprietesRapport& proprietes,
+                  const TTextesSortie& textes);
 
 // The name of the PDF document and of the print job.
 QString TitreRapport(const EntreeRapport& entree);

@@ -14,10 +14,9 @@
 
 namespace {
 
-const QString kRefus = QStringLiteral("DONNÉES REFUSÉES");
-
 TableauNote CartoucheDocument(const EntreeRapportDocument& e)
 {
+    const TTextesSortie& x = e.textes;
     TableauNote t;
     t.bordure = 2;
     t.marge = 4;
@@ -27,37 +26,38 @@ TableauNote CartoucheDocument(const EntreeRapportDocument& e)
         l.cellules = {CelluleRapport(titre, Qt::AlignLeft, true, FondEnteteRapport()), CelluleRapport(valeur)};
         t.lignes.append(l);
     };
-    for (const QString& nom : NomsIdentificationAffaire())
-        if (const QString valeur = ValeurPropriete(e.proprietes, nom); !valeur.trimmed().isEmpty())
-            ligne(nom, valeur);
-    ligne(QStringLiteral("Document"), e.identite.fichier);
+    const QStringList& noms = NomsIdentificationAffaire();
+    for (qsizetype i = 0; i < noms.size(); ++i)
+        if (const QString valeur = ValeurPropriete(e.proprietes, noms[i]); !valeur.trimmed().isEmpty())
+            ligne(LibelleIdentificationAffaire(i, x), valeur);
+    ligne(x(TexteSortie::Document), e.identite.fichier);
     if (e.identite.modification.isValid())
-        ligne(QStringLiteral("Enregistré le"), TexteDateHeure(e.identite.modification));
-    ligne(QStringLiteral("Empreinte (SHA-256)"), e.identite.empreinte.isEmpty()
-                                                     ? QStringLiteral("aucune : modifications non enregistrées")
-                                                     : e.identite.empreinte);
+        ligne(x(TexteSortie::EnregistreLe), TexteDateHeure(e.identite.modification, x));
+    ligne(x(TexteSortie::Empreinte),
+          e.identite.empreinte.isEmpty() ? x(TexteSortie::AucuneEmpreinte) : e.identite.empreinte);
     for (const auto& [nom, valeur] : e.proprietes)
         if (!EstProprieteRapport(nom))
             ligne(nom, valeur);
     if (!e.commentaires.trimmed().isEmpty())
-        ligne(QStringLiteral("Commentaires"), e.commentaires.trimmed());
-    ligne(QStringLiteral("Calculs"), QString::number(e.calculs.size()));
-    ligne(QStringLiteral("Programme"), ProgrammeRapport());
-    ligne(QStringLiteral("Édité le"), TexteDateHeure(e.dateEdition));
+        ligne(x(TexteSortie::Commentaires), e.commentaires.trimmed());
+    ligne(x(TexteSortie::Calculs), QString::number(e.calculs.size()));
+    ligne(x(TexteSortie::Programme), ProgrammeRapport());
+    ligne(x(TexteSortie::EditeLe), TexteDateHeure(e.dateEdition, x));
     return t;
 }
 
-TableauNote TableauSommaire(const QList<LigneSommaire>& lignes, const QList<int>& pages, int total)
+TableauNote TableauSommaire(const QList<LigneSommaire>& lignes, const QList<int>& pages, int total,
+                            const TTextesSortie& x)
 {
-    TableauNote t = TableauRapport({0.12, 0.06, 0.15, 0.17, 0.15, 0.05, 0.11, 0.12, 0.07},
-                                   {QStringLiteral("Calcul"), QStringLiteral("Repère"), QStringLiteral("Verdict"),
-                                    QStringLiteral("Vérification déterminante"), QStringLiteral("Combinaison"),
-                                    QStringLiteral("Taux"), QStringLiteral("Réserve de charge"),
-                                    QStringLiteral("Poussées admissibles"), QStringLiteral("Page")});
+    TableauNote t = TableauRapport(
+        {0.12, 0.06, 0.15, 0.17, 0.15, 0.05, 0.11, 0.12, 0.07},
+        {x(TexteSortie::Calcul), x(TexteSortie::Repere), x(TexteSortie::Verdict), x(TexteSortie::VerificationDeterminante),
+         x(TexteSortie::CombinaisonTitre), x(TexteSortie::Taux), x(TexteSortie::ReserveCharge),
+         x(TexteSortie::PousseesAdmissibles), x(TexteSortie::PageTitre)});
     for (qsizetype i = 0; i < lignes.size(); ++i) {
         const LigneSommaire& s = lignes[i];
         LigneNote l;
-        const QString nom = s.retouchee ? s.calcul + u'\n' + MarqueRetouche() : s.calcul;
+        const QString nom = s.retouchee ? s.calcul + u'\n' + MarqueRetouche(x) : s.calcul;
         l.cellules = {CelluleRapport(nom, Qt::AlignLeft, true), CelluleRapport(s.repere)};
         if (s.niveau < 0) {
             CelluleNote verdict = CelluleRapport(s.verdict, Qt::AlignHCenter, true, QColor(CouleurNiveau(2)));
@@ -84,22 +84,23 @@ TableauNote TableauSommaire(const QList<LigneSommaire>& lignes, const QList<int>
 int PeindreUneFois(QPainter& painter, QPagedPaintDevice& page, const EntreeRapportDocument& e, QList<int>& pages,
                    int total)
 {
+    const TTextesSortie& x = e.textes;
     const EntreeRapport* courant = nullptr;
     const auto pied = [&](QPainter& p, int numero) {
         if (courant)
             PeindrePiedRapport(p, page, e.identite, &courant->calcul, e.dateEdition, courant->NoteRetouchee(), numero,
-                               total);
+                               total, x);
         else
-            PeindrePiedRapport(p, page, e.identite, nullptr, e.dateEdition, false, numero, total);
+            PeindrePiedRapport(p, page, e.identite, nullptr, e.dateEdition, false, numero, total, x);
     };
     MiseEnPageNote mise(painter, page, 1, pied, kLignesPiedRapport);
     RedactionRapport texte(painter, page, mise);
 
-    texte.Titre(QStringLiteral("Rapport de calcul de contreforts en maçonnerie"), 16);
+    texte.Titre(x(TexteSortie::TitreRapportDocument), 16);
     mise.Tableau(CartoucheDocument(e));
     if (!e.memo.trimmed().isEmpty()) {
         mise.Sauter(texte.Hauteur(texte.Police(9, false)));
-        texte.Titre(QStringLiteral("Mémo"), 12);
+        texte.Titre(x(TexteSortie::Memo), 12);
         // Line by line: a long memo runs on to the next pages.
         for (QString ligne : e.memo.trimmed().split(u'\n')) {
             ligne.remove(u'\r');
@@ -107,24 +108,20 @@ int PeindreUneFois(QPainter& painter, QPagedPaintDevice& page, const EntreeRappo
         }
     }
     mise.Sauter(texte.Hauteur(texte.Police(9, false)) * 0.6);
-    PeindreVisas(painter, page, mise, e.proprietes);
+    PeindreVisas(painter, page, mise, e.proprietes, x);
 
     mise.SautDePage();
-    texte.Titre(QStringLiteral("Sommaire des calculs"), 12);
+    texte.Titre(x(TexteSortie::SommaireCalculs), 12);
     const QList<LigneSommaire> sommaire = SommaireDocument(e);
     if (sommaire.isEmpty())
-        texte.Ligne(QStringLiteral("Ce document ne contient aucun calcul."), texte.Police(9, false));
+        texte.Ligne(x(TexteSortie::AucunCalcul), texte.Police(9, false));
     else
-        mise.Tableau(TableauSommaire(sommaire, pages, total));
+        mise.Tableau(TableauSommaire(sommaire, pages, total, x));
     mise.Sauter(texte.Hauteur(texte.Police(9, false)) * 0.4);
-    texte.Paragraphe(QStringLiteral("Verdict : le niveau du calcul, le plus défavorable de toutes ses vérifications. ")
-                         + DefinitionSynthese()
-                         + QStringLiteral(" Taux : l'utilisation de la limite de cette vérification. Un calcul dont "
-                                          "les données sont refusées n'est pas calculé et n'a pas de pages."),
-                     texte.Police(9, false));
+    texte.Paragraphe(x(TexteSortie::DefinitionSommaire).arg(DefinitionSynthese(x)), texte.Police(9, false));
 
     mise.SautDePage();
-    texte.Blocs(BlocsMethode());
+    texte.Blocs(BlocsMethode(x));
 
     QList<int> premieres;
     for (const CalculRapportDocument& c : e.calculs) {
@@ -145,36 +142,34 @@ int PeindreUneFois(QPainter& painter, QPagedPaintDevice& page, const EntreeRappo
 
 QList<LigneSommaire> SommaireDocument(const EntreeRapportDocument& entree)
 {
+    const TTextesSortie& x = entree.textes;
     QList<LigneSommaire> lignes;
     for (const CalculRapportDocument& c : entree.calculs) {
         LigneSommaire s;
         s.calcul = c.nom;
         s.repere = c.repere;
         if (!c.entree) {
-            s.verdict = kRefus;
+            s.verdict = x(TexteSortie::DonneesRefusees);
             s.refus = c.refus;
             lignes.append(s);
             continue;
         }
         const EntreeRapport& e = *c.entree;
         s.niveau = e.donnees.StatutGlobal;
-        s.verdict = LibelleNiveau(s.niveau);
-        if (const std::optional<LigneSynthese> d = VerificationDeterminante(e.donnees)) {
-            s.verification = QStringLiteral("%1, section %2").arg(d->verification).arg(d->section);
+        s.verdict = x.Niveau(s.niveau);
+        if (const std::optional<LigneSynthese> d = VerificationDeterminante(e.donnees, x)) {
+            s.verification = x(TexteSortie::VerificationSection).arg(d->verification, QString::number(d->section));
             if (d->section <= 0)
                 s.verification = d->verification;
             s.combinaison = d->combinaison;
             s.taux = d->taux;
         } else {
-            s.verification = QStringLiteral("aucune section");
+            s.verification = x(TexteSortie::AucuneSectionSommaire);
             s.taux = QStringLiteral("-");
         }
-        s.reserve = e.reserve.isEmpty() ? QStringLiteral("non calculée") : e.reserve;
+        s.reserve = e.reserve.isEmpty() ? x(TexteSortie::NonCalculee) : e.reserve;
         // The column says what the range is: the factors alone.
-        const QString prefixe = QStringLiteral("poussées horizontales admissibles de ");
-        s.poussees = e.reservePoussee.isEmpty()             ? QStringLiteral("sans poussée")
-                     : e.reservePoussee.startsWith(prefixe) ? e.reservePoussee.mid(prefixe.size())
-                                                            : e.reservePoussee;
+        s.poussees = e.reservePoussee.isEmpty() ? x(TexteSortie::SansPoussee) : PlagePousseeRapport(e.reservePoussee, x);
         s.retouchee = e.NoteRetouchee();
         lignes.append(s);
     }
@@ -205,7 +200,7 @@ int PeindreRapportDocument(QPagedPaintDevice& page, const EntreeRapportDocument&
 
 QString TitreRapportDocument(const EntreeRapportDocument& entree)
 {
-    return QStringLiteral("Rapport de calcul - %1").arg(entree.identite.fichier);
+    return entree.textes(TexteSortie::TitrePdfDocument).arg(entree.identite.fichier);
 }
 
 QByteArray RapportDocumentPdf(const EntreeRapportDocument& entree)
@@ -217,7 +212,7 @@ QByteArray RapportDocumentPdf(const EntreeRapportDocument& entree)
     for (const QString& nom : NomsIdentificationAffaire())
         if (const QString valeur = ValeurPropriete(entree.proprietes, nom).trimmed(); !valeur.isEmpty())
             sujet << QStringLiteral("%1 : %2").arg(nom, valeur);
-    sujet << QStringLiteral("vérification de contreforts en maçonnerie, %1 calcul(s)").arg(entree.calculs.size());
+    sujet << entree.textes(TexteSortie::SujetPdfDocument).arg(entree.calculs.size());
     meta.sujet = sujet.join(QStringLiteral(" ; "));
     return PdfArchivable(meta, [&entree](QPdfWriter& pdf) {
         PreparerPageRapport(pdf);

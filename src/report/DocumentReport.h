@@ -26,13 +26,14 @@ struct EntreeRapportDocument {
     QString memo;
     QList<CalculRapportDocument> calculs; // in document order
     QDateTime dateEdition = QDateTime::currentDateTime();
+    TTextesSortie textes;                 // the language of the fixed texts, the calculations' pages included
 };
 
 // One row of the summary, as the report prints it.
 struct LigneSommaire {
     QString calcul;
     QString repere;
-    QString verdict;        // "SATISFAISANT"... or "DONNÉES REFUSÉES"
+    QString verdict;        // "SATISFAISANT"... or "DONNÉES REFUSÉES", in the language of the texts
     int niveau = -1;        // the verdict's level; -1 for refused data
     QString verification;   // the governing check, its combination and utilisation
     QString combinaison;

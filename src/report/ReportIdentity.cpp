@@ -12,11 +12,11 @@ QString EmpreinteContenu(const QByteArray& octets)
     return QString::fromLatin1(QCryptographicHash::hash(octets, QCryptographicHash::Sha256).toHex().left(12));
 }
 
-IdentiteDocument IdentifierDocument(const QString& chemin, bool modifie)
+IdentiteDocument IdentifierDocument(const QString& chemin, bool modifie, const TTextesSortie& textes)
 {
     IdentiteDocument id;
     if (chemin.isEmpty()) {
-        id.fichier = QStringLiteral("(document sans nom)");
+        id.fichier = textes(TexteSortie::DocumentSansNom);
         return id;
     }
     const QFileInfo info(chemin);
@@ -31,20 +31,20 @@ IdentiteDocument IdentifierDocument(const QString& chemin, bool modifie)
     return id;
 }
 
-QString TexteIdentiteDocument(const IdentiteDocument& identite)
+QString TexteIdentiteDocument(const IdentiteDocument& identite, const TTextesSortie& textes)
 {
     if (identite.empreinte.isEmpty())
-        return QStringLiteral("%1, modifications non enregistrées").arg(identite.fichier);
-    return QStringLiteral("%1 du %2, empreinte %3")
+        return textes(TexteSortie::IdentiteModifiee).arg(identite.fichier);
+    return textes(TexteSortie::IdentiteEmpreinte)
         .arg(identite.fichier, identite.modification.toString(QStringLiteral("dd/MM/yyyy HH:mm")),
              identite.empreinte);
 }
 
 QString ProgrammeRapport() { return QStringLiteral("Tolvane ") + VersionTolvane(); }
 
-QString TexteDateHeure(const QDateTime& moment)
+QString TexteDateHeure(const QDateTime& moment, const TTextesSortie& textes)
 {
-    return moment.toString(QStringLiteral("dd/MM/yyyy 'à' HH:mm"));
+    return moment.toString(textes(TexteSortie::FormatDateHeure));
 }
 
 namespace {
@@ -85,6 +85,14 @@ const QStringList& NomsIdentificationAffaire()
 {
     static const QStringList noms = {QStringLiteral("Affaire"), QStringLiteral("Ouvrage"), QStringLiteral("Client")};
     return noms;
+}
+
+QString LibelleIdentificationAffaire(qsizetype i, const TTextesSortie& textes)
+{
+    static const TexteSortie libelles[] = {TexteSortie::Affaire, TexteSortie::Ouvrage, TexteSortie::Client};
+    if (i >= 0 && i < qsizetype(std::size(libelles)))
+        return textes(libelles[i]);
+    return NomsIdentificationAffaire().value(i);
 }
 
 const QStringList& NomsProprietesRapport()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "report/OutputTexts.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QPair>
@@ -27,17 +29,18 @@ QString EmpreinteContenu(const QByteArray& octets);
 // The identity of the document at chemin (empty when never saved); modifie
 // says whether it holds changes not saved to that file. A file that cannot be
 // read gives no fingerprint either.
-IdentiteDocument IdentifierDocument(const QString& chemin, bool modifie);
+IdentiteDocument IdentifierDocument(const QString& chemin, bool modifie,
+                                    const TTextesSortie& textes = TextesFrancais());
 
 // "chapelle.Tolvane du 07/12/2026 14:03, empreinte 3fa2c1d09e4b", or
 // "chapelle.Tolvane, modifications non enregistrées".
-QString TexteIdentiteDocument(const IdentiteDocument& identite);
+QString TexteIdentiteDocument(const IdentiteDocument& identite, const TTextesSortie& textes = TextesFrancais());
 
 // "Tolvane 0.1.0": the program and its revision.
 QString ProgrammeRapport();
 
 // "07/12/2026 à 15:20".
-QString TexteDateHeure(const QDateTime& moment);
+QString TexteDateHeure(const QDateTime& moment, const TTextesSortie& textes = TextesFrancais());
 
 // Sign-off.
 // The three signatures of the report, read from the document's named
@@ -61,6 +64,9 @@ const QStringList& NomsProprietesRapport();
 
 // "Affaire", "Ouvrage", "Client": the properties the title block shows first.
 const QStringList& NomsIdentificationAffaire();
+// The label the title block gives the i-th of them in the language of the
+// texts: the property keeps its French name in the document.
+QString LibelleIdentificationAffaire(qsizetype i, const TTextesSortie& textes = TextesFrancais());
 
 // The value of the first property of that name (letter case ignored); empty
 // when there is none.

@@ -29,7 +29,7 @@ bool AvecCommentaires(const TData& data)
 
 } // namespace
 
-TableauNote TableauSections(const TData& data)
+TableauNote TableauSections(const TData& data, const TTextesSortie& textes)
 {
     const bool commentaires = AvecCommentaires(data);
     // The sections' comments, when there are any, in a last column.
@@ -38,13 +38,12 @@ TableauNote TableauSections(const TData& data)
                                        : QList<double>{0.06, 0.08, 0.1, 0.1, 0.11, 0.11, 0.1, 0.1, 0.12, 0.12};
     TableauNote t = TableauRapport(
         largeurs,
-        {QStringLiteral("section"), QStringLiteral("niveau (m)"), QStringLiteral("longueur X (cm)"),
-         QStringLiteral("largeur Y (cm)"), QStringLiteral("parement intérieur / axe Z (cm)"),
-         QStringLiteral("masse volumique (daN/m³)"), QStringLiteral("résistance ELU (MPa)"),
-         QStringLiteral("angle de frottement (°)"), QStringLiteral("mur goutterot (daN/ml)"),
-         QStringLiteral("distance du goutterot au parement (cm)")});
+        {textes(TexteSortie::Section), textes(TexteSortie::NiveauM), textes(TexteSortie::LongueurX),
+         textes(TexteSortie::LargeurY), textes(TexteSortie::ParementAxe), textes(TexteSortie::MasseVolumique),
+         textes(TexteSortie::ResistanceELU), textes(TexteSortie::AngleFrottementDeg), textes(TexteSortie::MurGoutterot),
+         textes(TexteSortie::DistanceGoutterot)});
     if (commentaires)
-        t.lignes[0].cellules.append(CelluleRapport(QStringLiteral("commentaire"), Qt::AlignHCenter, true,
+        t.lignes[0].cellules.append(CelluleRapport(textes(TexteSortie::CommentaireColonne), Qt::AlignHCenter, true,
                                                    FondEnteteRapport()));
     for (qsizetype j = 0; j < data.Sections.size(); ++j) {
         const TSection& s = data.Sections[j];
@@ -66,7 +65,7 @@ TableauNote TableauSections(const TData& data)
     return t;
 }
 
-TableauNote TableauCharges(const TData& data)
+TableauNote TableauCharges(const TData& data, const TTextesSortie& textes)
 {
     TableauNote t;
     t.bordure = 2;
@@ -76,11 +75,9 @@ TableauNote TableauCharges(const TData& data)
         t.colonnes.append(0.86 / 13);
     LigneNote groupes;
     groupes.entete = true;
-    groupes.cellules = {Groupe(QStringLiteral("section"), 1), Groupe(QStringLiteral("position"), 1),
-                        Groupe(QStringLiteral("ponctuelles horizontales (daN)"), 4),
-                        Groupe(QStringLiteral("ponctuelles verticales (daN)"), 4),
-                        Groupe(QStringLiteral("réparties horizontales (daN/ml)"), 3),
-                        Groupe(QStringLiteral("réparties verticales (daN/ml)"), 2)};
+    groupes.cellules = {Groupe(textes(TexteSortie::Section), 1), Groupe(textes(TexteSortie::Position), 1),
+                        Groupe(textes(TexteSortie::PonctuellesH), 4), Groupe(textes(TexteSortie::PonctuellesV), 4),
+                        Groupe(textes(TexteSortie::RepartiesH), 3), Groupe(textes(TexteSortie::RepartiesV), 2)};
     LigneNote familles;
     familles.entete = true;
     familles.cellules = {Groupe({}, 1), Groupe(QStringLiteral("(cm)"), 1)};
@@ -104,21 +101,16 @@ TableauNote TableauCharges(const TData& data)
     return t;
 }
 
-QList<BlocRapport> BlocsDonnees(const TData& data)
+QList<BlocRapport> BlocsDonnees(const TData& data, const TTextesSortie& textes)
 {
     QList<BlocRapport> b;
-    b.append(BlocRapport::Titre(QStringLiteral("Données")));
+    b.append(BlocRapport::Titre(textes(TexteSortie::TitreDonneesRapport)));
     if (!data.Comment.trimmed().isEmpty())
-        b.append(BlocRapport::Paragraphe(QStringLiteral("Commentaire : ") + data.Comment.trimmed()));
-    b.append(BlocRapport::SousTitre(QStringLiteral("Sections, de bas en haut, et maçonnerie au-dessus de chacune")));
-    b.append(BlocRapport::Tableau(TableauSections(data)));
-    b.append(BlocRapport::SousTitre(QStringLiteral("Charges additionnelles par famille : G permanentes, S neige, "
-                                                   "W vent, Q exploitation")));
-    b.append(BlocRapport::Paragraphe(QStringLiteral(
-        "Positives selon les axes (X vers l'extérieur, Z vers le haut). Les charges ponctuelles s'appliquent au "
-        "niveau de leur section, à la position donnée par rapport à l'axe Z ; les charges réparties varient "
-        "linéairement de la valeur d'une section à celle de la section au-dessus. La neige n'a pas de charge "
-        "répartie.")));
-    b.append(BlocRapport::Tableau(TableauCharges(data)));
+        b.append(BlocRapport::Paragraphe(textes(TexteSortie::CommentaireCalcul).arg(data.Comment.trimmed())));
+    b.append(BlocRapport::SousTitre(textes(TexteSortie::SousTitreSections)));
+    b.append(BlocRapport::Tableau(TableauSections(data, textes)));
+    b.append(BlocRapport::SousTitre(textes(TexteSortie::SousTitreCharges)));
+    b.append(BlocRapport::Paragraphe(textes(TexteSortie::ExplicationCharges)));
+    b.append(BlocRapport::Tableau(TableauCharges(data, textes)));
     return b;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/DonneesAppli.h"
+#include "report/OutputTexts.h"
 #include "report/ReportBlocks.h"
 
 // The data of a buttress as the report always shows them: one compact table
@@ -12,12 +13,12 @@
 // Section n°, level (m), length X, width Y, inner face (cm), density
 // (daN/m³), strength (MPa), friction angle (°), eaves-wall weight (daN/ml)
 // and its distance (cm).
-TableauNote TableauSections(const TData& data);
+TableauNote TableauSections(const TData& data, const TTextesSortie& textes = TextesFrancais());
 
 // Section n°, position of the point loads (cm), point loads horizontal then
 // vertical for G, S, W, Q (daN), distributed loads horizontal for W, G, Q and
 // vertical for G, Q (daN/ml).
-TableauNote TableauCharges(const TData& data);
+TableauNote TableauCharges(const TData& data, const TTextesSortie& textes = TextesFrancais());
 
 // The title, both tables and their comments, for the report.
-QList<BlocRapport> BlocsDonnees(const TData& data);
+QList<BlocRapport> BlocsDonnees(const TData& data, const TTextesSortie& textes = TextesFrancais());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "report/OutputTexts.h"
 #include "report/ReportBlocks.h"
 
 // The page "Hypothèses et méthode" of the report: the 25 combinations with
@@ -10,7 +11,7 @@
 // (LoadCombinations.h), so the page cannot say other than the calculation does.
 
 // The table of the combinations: number, label, factors on G, S, Q and W.
-TableauNote TableauCombinaisons();
+TableauNote TableauCombinaisons(const TTextesSortie& textes = TextesFrancais());
 
 // The whole page, in order.
-QList<BlocRapport> BlocsMethode();
+QList<BlocRapport> BlocsMethode(const TTextesSortie& textes = TextesFrancais());

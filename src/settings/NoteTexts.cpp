@@ -73,6 +73,23 @@ QString TTextesNdC::Texte(int numero) const
     return trouve == FTextes.end() ? QString() : trouve->second;
 }
 
+QString TTextesNdC::TexteLangue(int numero, int ixLangue) const
+{
+    const auto trouve = FTextes.find(numero);
+    if (trouve == FTextes.end() || ixLangue < 0)
+        return {};
+    // One line per language, each ended by CR LF.
+    QStringView reste(trouve->second);
+    for (int i = 0; i < ixLangue; ++i) {
+        const qsizetype fin = reste.indexOf(kCrLf);
+        if (fin < 0)
+            return {};
+        reste = reste.sliced(fin + kCrLf.size());
+    }
+    const qsizetype fin = reste.indexOf(kCrLf);
+    return (fin < 0 ? reste : reste.left(fin)).toString();
+}
+
 QString TTextesNdC::LangueActive() const
 {
     if (FIxLangue >= 0 && FIxLangue < FCodes.size())

@@ -25,6 +25,11 @@ public:
     bool AucuneEntree() const { return FTextes.empty(); }
     // The text of entry numero; empty when the file has no such entry.
     QString Texte(int numero) const;
+    // The line of entry numero for the language at ixLangue, without its
+    // CR LF; empty when the file has no such entry.
+    QString TexteLangue(int numero, int ixLangue) const;
+    // Position of the code (any case) among the codes; -1 when not listed.
+    int IndexLangue(const QString& code) const { return int(FCodes.indexOf(code.toLower())); }
 
     // Code of the current language, "erreur" when the file listed none.
     QString LangueActive() const;

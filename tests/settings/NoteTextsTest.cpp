@@ -177,3 +177,19 @@ TEST(TextesNdCLivres, ShippedFileReadsWholeWithFrenchFirst)
     EXPECT_EQ(textes.Codes().mid(0, 2), (QStringList{QStringLiteral("fr"), QStringLiteral("en")}));
     EXPECT_EQ(textes.Texte(1), QStringLiteral("Note de calcul\r\nCalculation note\r\n"));
 }
+
+TEST(TextesNdCParLangue, EachLanguageLineOfAnEntryAndThePositionOfACode)
+{
+    TTextesNdC textes;
+    ASSERT_TRUE(textes.Lire(QStringLiteral("fr\r\nEN\r\nde\r\n\r\n"
+                                           "4\r\n>Torseurs_(kN)<\r\n>Torsors<\r\n><\r\n")));
+    EXPECT_EQ(textes.TexteLangue(4, 0), QStringLiteral("Torseurs\t(kN)"));
+    EXPECT_EQ(textes.TexteLangue(4, 1), QStringLiteral("Torsors"));
+    EXPECT_EQ(textes.TexteLangue(4, 2), QString());
+    EXPECT_EQ(textes.TexteLangue(4, 3), QString());
+    EXPECT_EQ(textes.TexteLangue(5, 0), QString());
+    EXPECT_EQ(textes.TexteLangue(4, -1), QString());
+    EXPECT_EQ(textes.IndexLangue(QStringLiteral("En")), 1);
+    EXPECT_EQ(textes.IndexLangue(QStringLiteral("de")), 2);
+    EXPECT_EQ(textes.IndexLangue(QStringLiteral("it")), -1);
+}

@@ -6,8 +6,12 @@
 #include "model/Calculation.h"
 #include "model/DonneesAppli.h"
 #include "model/LoadCombinations.h"
+#include "settings/NoteTexts.h"
+#include "util/ApplicationFiles.h"
 #include "util/AtomicFile.h"
 #include "util/Errors.h"
+#include "util/TextFields.h"
+#include "util/TextFiles.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -133,4 +137,31 @@ int CombinaisonDuLibelle(const QString& libelle)
 QString MessageCombinaisonInconnue(const QString& libelle)
 {
     return QStringLiteral("Combinaison inconnue : %1 (par exemple \"0.90 G + 1.50 W\")").arg(libelle);
+}
+
+std::optional<TTextesSortie> TextesDeLangue(const QString& code, QString& erreur, const QString& cheminTextes)
+{
+    const QString chemin =
+        cheminTextes.isEmpty() ? CheminFichierApplication(QStringLiteral("textesndc.txt")) : cheminTextes;
+    TTextesNdC table;
+    QString texte;
+    try {
+        texte = LireFichierTexte(chemin);
+    } catch (const EInOutError&) {
+        texte.clear();
+    }
+    const bool lu = !SansBlancs(texte).isEmpty() && table.Lire(texte);
+    const int ix = lu ? table.IndexLangue(code) : -1;
+    if (ix >= 0)
+        return TTextesSortie(table, ix);
+    if (code.compare(QStringLiteral("fr"), Qt::CaseInsensitive) == 0)
+        return TextesFrancais();
+    if (!lu)
+        erreur = QStringLiteral("Langue « %1 » indisponible : le fichier des textes de NdC %2 est introuvable ou "
+                                "illisible (seul le français est alors disponible)")
+                     .arg(code, chemin);
+    else
+        erreur = QStringLiteral("Langue inconnue : « %1 » (langues de %2 : %3)")
+                     .arg(code, QFileInfo(chemin).fileName(), table.Codes().join(QStringLiteral(", ")));
+    return std::nullopt;
 }

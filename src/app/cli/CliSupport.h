@@ -2,12 +2,14 @@
 #pragma once
 
 #include "documents/FichPb.h"
+#include "report/OutputTexts.h"
 
 #include <QByteArray>
 #include <QString>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TDonneesAppli;
 
@@ -63,3 +65,9 @@ int CombinaisonDuLibelle(const QString& libelle);
 
 // The refusal of an unknown combination label, with an example.
 QString MessageCombinaisonInconnue(const QString& libelle);
+
+// The fixed texts of the notes and reports in the language of code (--langue),
+// read from "textesndc.txt" (cheminTextes, beside the tool by default); "fr"
+// is the built-in French even without the file. Empty, with the reason in
+// French in erreur, for a code the file does not list.
+std::optional<TTextesSortie> TextesDeLangue(const QString& code, QString& erreur, const QString& cheminTextes = {});

@@ -13,13 +13,15 @@
 namespace {
 
 const char* const kUsageNote =
-    "Usage : tolvane-cli note DOCUMENT --calcul NOM [--donnees] [-o FICHIER]\n"
+    "Usage : tolvane-cli note DOCUMENT --calcul NOM [--donnees] [-o FICHIER] [--langue CODE]\n"
     "          [--ligne-de-poussee [--combinaison LIBELLE]]\n"
     "  -o FICHIER.pdf   écrit le rapport complet (cartouche, synthèse, dessin, note)\n"
     "  --ligne-de-poussee   le dessin du rapport montre la ligne de poussée d'une combinaison\n"
     "                et le tiers central de chaque section\n"
     "  --combinaison LIBELLE   la combinaison de la ligne de poussée, par exemple \"0.90 G + 1.50 W\"\n"
-    "                (par défaut la combinaison déterminante de l'excentricité)\n";
+    "                (par défaut la combinaison déterminante de l'excentricité)\n"
+    "  --langue CODE   la langue des textes de la note et du rapport, parmi celles de\n"
+    "                textesndc.txt (fr par défaut, en)\n";
 
 struct OptionsNote {
     QString document;
@@ -28,6 +30,7 @@ struct OptionsNote {
     QString sortie;
     bool lignePoussee = false;
     int combinaison = -1; // the governing one
+    TTextesSortie textes;
 };
 
 // Empty message when the arguments are usable.
@@ -36,10 +39,17 @@ QString LireOptions(const QStringList& args, OptionsNote& options)
     bool calculDonne = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
-        if (arg == QStringLiteral("--calcul") || arg == QStringLiteral("-o") || arg == QStringLiteral("--combinaison")) {
+        if (arg == QStringLiteral("--calcul") || arg == QStringLiteral("-o") || arg == QStringLiteral("--combinaison")
+            || arg == QStringLiteral("--langue")) {
             if (i + 1 >= args.size())
                 return QStringLiteral("Valeur manquante après %1").arg(arg);
-            if (arg == QStringLiteral("--combinaison")) {
+            if (arg == QStringLiteral("--langue")) {
+                QString erreur;
+                const std::optional<TTextesSortie> textes = TextesDeLangue(args[++i], erreur);
+                if (!textes)
+                    return erreur;
+                options.textes = *textes;
+            } else if (arg == QStringLiteral("--combinaison")) {
                 options.combinaison = CombinaisonDuLibelle(args[++i]);
                 if (options.combinaison < 0)
                     return MessageCombinaisonInconnue(args[i]);
@@ -116,7 +126,7 @@ int CommandeNote(const QStringList& args)
         if (const int refus = CalculerPourCli(options.document, options.calcul, QStringLiteral("aucune note n'est produite"), calcul);
             refus >= 0)
             return refus;
-        const QString page = PageNdC(calcul.DA->Data, options.donnees);
+        const QString page = PageNdC(calcul.DA->Data, options.donnees, options.textes);
         if (options.sortie.isEmpty()) {
             EcrireFlux(stdout, page);
             return calcul.statut;
@@ -129,7 +139,7 @@ int CommandeNote(const QStringList& args)
                 ErreurCli(QStringLiteral("Le calcul « %1 » est introuvable").arg(options.calcul));
                 return 3;
             }
-            EntreeRapport entree = EntreeRapportCalcul(*calcul.document, *tcalcul, page);
+            EntreeRapport entree = EntreeRapportCalcul(*calcul.document, *tcalcul, page, false, options.textes);
             entree.optionsDessin.lignePoussee = options.lignePoussee;
             entree.optionsDessin.combinaisonPoussee = options.combinaison;
             octets = RapportPdf(entree);

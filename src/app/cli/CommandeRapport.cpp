@@ -10,25 +10,33 @@
 
 namespace {
 
-const char* const kUsageRapport = "Usage : tolvane-cli rapport DOCUMENT -o FICHIER.pdf [--calcul NOM]...\n"
+const char* const kUsageRapport = "Usage : tolvane-cli rapport DOCUMENT -o FICHIER.pdf [--calcul NOM]... [--langue CODE]\n"
     "  Le rapport du document entier en PDF : page de garde (document, mémo, propriétés, visas),\n"
     "  sommaire de tous les calculs, hypothèses et méthode, puis le rapport de chaque calcul.\n"
-    "  --calcul NOM (répétable) : seulement ces calculs, dans cet ordre.\n";
+    "  --calcul NOM (répétable) : seulement ces calculs, dans cet ordre.\n"
+    "  --langue CODE : la langue des textes du rapport, parmi celles de textesndc.txt (fr par défaut, en).\n";
 
 struct OptionsRapport {
     QString document;
     QStringList calculs;
     QString sortie;
+    TTextesSortie textes;
 };
 
 QString LireOptions(const QStringList& args, OptionsRapport& options)
 {
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
-        if (arg == QStringLiteral("--calcul") || arg == QStringLiteral("-o")) {
+        if (arg == QStringLiteral("--calcul") || arg == QStringLiteral("-o") || arg == QStringLiteral("--langue")) {
             if (i + 1 >= args.size())
                 return QStringLiteral("Valeur manquante après %1").arg(arg);
-            if (arg == QStringLiteral("-o"))
+            if (arg == QStringLiteral("--langue")) {
+                QString erreur;
+                const std::optional<TTextesSortie> textes = TextesDeLangue(args[++i], erreur);
+                if (!textes)
+                    return erreur;
+                options.textes = *textes;
+            } else if (arg == QStringLiteral("-o"))
                 options.sortie = args[++i];
             else
                 options.calculs.append(args[++i]);
@@ -71,7 +79,7 @@ int CommandeRapport(const QStringList& args)
             calculs.append(calcul);
         }
         // The document as read is the file: its fingerprint is that of the file.
-        const EntreeRapportDocument entree = EntreeRapportDuDocument(*document, calculs, false);
+        const EntreeRapportDocument entree = EntreeRapportDuDocument(*document, calculs, false, {}, options.textes);
         int statut = 0;
         for (const CalculRapportDocument& c : entree.calculs) {
             if (!c.entree) {

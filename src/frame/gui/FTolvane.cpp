@@ -22,6 +22,7 @@
 #include "report/gui/NoteView.h"
 #include "report/gui/ReportOutput.h"
 #include "settings/WinReg.h"
+#include "settings/gui/AvisLangue.h"
 #include "shell/DocumentSession.h"
 #include "util/DoUndo.h"
 #include "util/PlatformServices.h"
@@ -354,6 +355,12 @@ QWidget* TFTolvane::creerPageResultats()
     CkBxListDonnees = new QCheckBox(QStringLiteral("lister les données"), page);
     CkBxListDonnees->setObjectName(QStringLiteral("CkBxListDonnees"));
     connect(CkBxListDonnees, &QCheckBox::toggled, this, &TFTolvane::afficherNote);
+    // The note shown follows the language of the outputs, unless the user
+    // retouched it: his changes are not thrown away.
+    connect(&AvisLangue(), &TAvisLangue::LangueChangee, this, [this] {
+        if (FPage == PageCadre::Resultats && !(WB->ADocument() && WB->document()->isModified()))
+            afficherNote();
+    });
     BtResultatsPP = new QPushButton(QStringLiteral("Résultats==>PP"), page);
     BtResultatsPP->setObjectName(QStringLiteral("BtResultatsPP"));
     BtResultatsPP->setToolTip(QStringLiteral("Copier la note de calcul dans le presse-papiers"));
@@ -553,8 +560,10 @@ void TFTolvane::afficherNote()
         AfficherVerdict(*DA);
     if (!DA->ResultatsAJour())
         return;
+    const TTextesSortie textes = TextesLangueActive();
     InitDocumentHtml(*WB, EnteteNdC());
-    DefinirCorpsHtml(*WB, HtmlAvertissements(DA->Data) + CorpsNdC(DA->Data, CkBxListDonnees->isChecked()));
+    DefinirCorpsHtml(*WB, HtmlAvertissements(DA->Data) + CorpsNdC(DA->Data, CkBxListDonnees->isChecked(), textes));
+    FLangueNote = textes.Langue();
 }
 
 void TFTolvane::afficherNonCalcule(const TDonneesAppli& DA)
@@ -707,15 +716,16 @@ bool TFTolvane::EntreeRapportCourante(EntreeRapport& entree) const
         return false;
     // The note as the user sees it: Qt's rewrite of the page only when it
     // holds retouches, the note's own page otherwise.
+    const TTextesSortie textes = TextesLangueActive();
     const bool retouchee = WB->ADocument() && WB->document()->isModified();
     QString page;
     if (retouchee)
         page = WB->toHtml();
-    else if (WB->ADocument() && !WB->PageChargee().isEmpty())
+    else if (WB->ADocument() && !WB->PageChargee().isEmpty() && FLangueNote == textes.Langue())
         page = WB->PageChargee();
     else
-        page = AvecAvertissements(PageNdC(DA->Data, CkBxListDonnees->isChecked()), DA->Data);
-    entree = EntreeRapportCalcul(*document, *calcul, page, documentModifie());
+        page = AvecAvertissements(PageNdC(DA->Data, CkBxListDonnees->isChecked(), textes), DA->Data);
+    entree = EntreeRapportCalcul(*document, *calcul, page, documentModifie(), textes);
     if (retouchee)
         entree.pageNoteOrigine = WB->PageChargee();
     entree.optionsDessin = PnOptions->Options();
@@ -785,7 +795,7 @@ EntreeRapportDocument TFTolvane::EntreeRapportDocumentCourante(const QList<const
         retouche.page = WB->toHtml();
         retouche.pageOrigine = WB->PageChargee();
     }
-    return EntreeRapportDuDocument(*FSession.Document(), calculs, documentModifie(), retouche);
+    return EntreeRapportDuDocument(*FSession.Document(), calculs, documentModifie(), retouche, TextesLangueActive());
 }
 
 void TFTolvane::RapportDocument()

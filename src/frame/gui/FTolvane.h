@@ -179,4 +179,7 @@ private:
     // The model whose verdict the panel shows, and whether it was computed.
     const TDonneesAppli* FVerdictDe = nullptr;
     bool FVerdictCalcule = false;
+    // The language of the note the view shows; a report or a copy made in
+    // another one builds the note again.
+    QString FLangueNote;
 };

@@ -4,8 +4,8 @@
 #include "report/CalculationNote.h"
 #include "report/gui/NoteView.h"
 
-void AfficherNdC(NoteView& WB, const TDonneesAppli& DA, bool listerDonnees)
+void AfficherNdC(NoteView& WB, const TDonneesAppli& DA, bool listerDonnees, const TTextesSortie& textes)
 {
     InitDocumentHtml(WB, EnteteNdC());
-    DefinirCorpsHtml(WB, CorpsNdC(DA.Data, listerDonnees));
+    DefinirCorpsHtml(WB, CorpsNdC(DA.Data, listerDonnees, textes));
 }

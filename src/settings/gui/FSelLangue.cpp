@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/gui/FSelLangue.h"
 
+#include "settings/gui/AvisLangue.h"
+
 #include <QComboBox>
 #include <QCursor>
 #include <QDialogButtonBox>
@@ -72,6 +74,9 @@ bool ChoisirLangue(const QString& chemin)
     dialogue.move(coin);
     if (dialogue.exec() != QDialog::Accepted)
         return false;
+    const QString avant = textes.LangueActive();
     textes.RendreCourante(dialogue.LangueChoisie());
+    if (textes.LangueActive() != avant)
+        emit AvisLangue().LangueChangee();
     return true;
 }

@@ -28,6 +28,7 @@ public:
 
 // The language dialog, at the mouse pointer, on the application's table
 // (loaded from chemin, with messages, when it holds no entry yet). OK makes
-// the chosen language current and returns true; Annuler returns false. The
-// choice is not stored: every run starts with the file's first language.
+// the chosen language current, tells AvisLangue when it changed, and returns
+// true; Annuler returns false. The choice is not stored: every run starts
+// with the file's first language.
 bool ChoisirLangue(const QString& chemin = CheminTextesNdC());
