@@ -30,6 +30,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
@@ -514,7 +515,31 @@ void TFBaseM2::DFDebutAppli()
     // The calculation page never squeezes the frame below its own smallest
     // size: on a small screen it scrolls instead (HebergerCadre), so the
     // window itself fits any screen.
+    OuvrirALaTailleDeConception();
     FFinfoRev->InitialShow();
+}
+
+namespace {
+// Room around the calculation page: the panels' frames and margins.
+constexpr int kMargePage = 9;
+} // namespace
+
+void TFBaseM2::OuvrirALaTailleDeConception()
+{
+    // A placement the user left is kept as it was stored.
+    if (!FCadre || !FWR->GetStr(QStringLiteral("WinLTWH")).isEmpty())
+        return;
+    // At the first start the window opens large enough for the calculation
+    // page at its design size, as far as the screen allows; below that, the
+    // page scrolls. Around the page: the bars, the tab strip and the frame's
+    // margins.
+    const QSize conception = FCadre->Widget()->sizeHint();
+    const int barres = menuBar()->sizeHint().height() + FTBrEdit->sizeHint().height() + FTC->sizeHint().height()
+                       + statusBar()->sizeHint().height();
+    QSize voulue(conception.width() + 2 * kMargePage, conception.height() + barres + 2 * kMargePage);
+    if (const QScreen* ecran = screen())
+        voulue = voulue.boundedTo(ecran->availableGeometry().size());
+    resize(voulue.expandedTo(size()));
 }
 
 void TFBaseM2::HebergerCadre(QWidget& panel)

@@ -131,6 +131,7 @@ private:
     void CreerAccueil();
     void RemplirAccueil();
     void HebergerCadre(QWidget& panel);
+    void OuvrirALaTailleDeConception();
     void LierDocuments();
     void DFDebutAppli();
     void DFMaj();

@@ -16,6 +16,7 @@
 #include "files/DocFich.h"
 #include "frame/gui/HostedButtressFrame.h"
 #include "model/DonneesAppli.h"
+#include "settings/RegistrySettings.h"
 #include "shell/DocumentSession.h"
 #include "shell/gui/DcTabControl.h"
 #include "shell/gui/FBaseM2.h"
@@ -34,11 +35,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -209,4 +212,32 @@ TEST_F(ApplicationAvecCadre, TheFilesMenuMakesTheReportOfTheWholeDocument)
     EXPECT_TRUE(TextePdf(pdf, 1, 1).contains(QStringLiteral("C. Lafargue, ingénieure structure")));
     // The document's own calculations were not changed by the report.
     EXPECT_FALSE(fenetre->Session().CompteurModifications()->Modified());
+}
+
+namespace {
+
+// The first start of the application: no settings stored yet.
+struct PremierDemarrage : FenetreEglise {
+    void SetUp() override
+    {
+        FenetreEglise::SetUp();
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, kOrganisation, QStringLiteral("Tolvane")).clear();
+        Demarrer({chemin}, FabriqueCadreContrefort());
+    }
+};
+
+} // namespace
+
+// At the first start the window opens with room for the calculation page at
+// its design size, as far as the screen allows, and within the screen.
+TEST_F(PremierDemarrage, TheWindowOpensWithRoomForTheCalculationPageAsFarAsTheScreenAllows)
+{
+    auto* pages = fenetre->findChild<QTabWidget*>(QStringLiteral("PCPages"));
+    ASSERT_NE(pages, nullptr);
+    const QSize conception = pages->parentWidget()->sizeHint();
+    const QRect ecran = fenetre->screen()->availableGeometry();
+    EXPECT_GE(fenetre->height(), std::min(ecran.height(), conception.height())) << fenetre->height();
+    EXPECT_GE(fenetre->width(), std::min(ecran.width(), conception.width())) << fenetre->width();
+    EXPECT_LE(fenetre->width(), ecran.width());
+    EXPECT_LE(fenetre->height(), ecran.height());
 }
