@@ -38,14 +38,22 @@ public:
         nombre(y2);
         texte_.append(kCrLf);
     }
-    // A label beside (x, y) (DrawingLabels.h).
-    void etiquette(QLatin1String placement, double x, double y, const QString& texte)
+    // A label beside (x, y) (DrawingLabels.h), its text written straight
+    // into the part by ecrire(QString&): thousands of labels, no string each.
+    template <typename Ecrire>
+    void etiquette(QLatin1String placement, double x, double y, const Ecrire& ecrire)
     {
         texte_.append(QLatin1String("ETIQUETTE\t")).append(placement).append(u'\t');
         nombre(x);
         texte_.append(u'\t');
         nombre(y);
-        texte_.append(u'\t').append(texte).append(kCrLf);
+        texte_.append(u'\t');
+        ecrire(texte_);
+        texte_.append(kCrLf);
+    }
+    void etiquette(QLatin1String placement, double x, double y, const QString& texte)
+    {
+        etiquette(placement, x, y, [&texte](QString& t) { t += texte; });
     }
     void reserver(qsizetype caracteres) { texte_.reserve(caracteres); }
     const QString& texte() const { return texte_; }
@@ -89,13 +97,64 @@ struct Emprise {
 };
 
 // A number for a label: "-0" is written "0".
+QStringView sansMoinsZero(QStringView t)
+{
+    if (t.startsWith(u'-') && std::all_of(t.cbegin() + 1, t.cend(), [](QChar c) { return c == u'0' || c == u'.'; }))
+        return t.mid(1);
+    return t;
+}
+
+void ajouterNombreEtiquette(QString& texte, double v, int decimales)
+{
+    const TTexteDecimal n(std::isfinite(v) ? v : 0.0, decimales);
+    texte += sansMoinsZero(n.Vue());
+}
+
 QString nombreEtiquette(double v, int decimales)
 {
     QString t;
-    AjouterDecimales(t, std::isfinite(v) ? v : 0.0, decimales);
-    if (t.startsWith(u'-') && std::all_of(t.cbegin() + 1, t.cend(), [](QChar c) { return c == u'0' || c == u'.'; }))
-        t.remove(0, 1);
+    ajouterNombreEtiquette(t, v, decimales);
     return t;
+}
+
+// A positive whole number, as QString::number writes it.
+void ajouterEntier(QString& texte, qsizetype v)
+{
+    char16_t inverse[24];
+    int compte = 0;
+    do {
+        inverse[compte++] = char16_t(u'0' + v % 10);
+        v /= 10;
+    } while (v > 0);
+    while (compte > 0)
+        texte += QChar(inverse[--compte]);
+}
+
+// The texts of TexteCote, TexteLongueurSection and TexteCharge, appended.
+void ajouterTexteCote(QString& texte, double niveau)
+{
+    const TTexteDecimal n(std::isfinite(niveau) ? niveau : 0.0, 3);
+    const QStringView t = sansMoinsZero(n.Vue());
+    if (!t.startsWith(u'-'))
+        texte += u'+';
+    texte += t;
+}
+
+void ajouterTexteLongueurSection(QString& texte, double longueur)
+{
+    texte += QLatin1String("X = ");
+    ajouterNombreEtiquette(texte, longueur, 3);
+    texte += QLatin1String(" m");
+}
+
+void ajouterTexteCharge(QString& texte, FamilleCharge famille, const TV2R& charge, bool repartie)
+{
+    texte += LettreFamille(famille);
+    texte += QLatin1String(" : ");
+    ajouterNombreEtiquette(texte, charge[0], 0);
+    texte += QLatin1String(" / ");
+    ajouterNombreEtiquette(texte, charge[1], 0);
+    texte += repartie ? QLatin1String(" daN/m") : QLatin1String(" daN");
 }
 
 class Redacteur {
@@ -146,12 +205,13 @@ public:
     // upward or mostly horizontal load, so that the values of the loads of
     // one point part. No value reaches left of the arrows, where the level
     // marks stand.
-    void valeur(const TV2R& v, double xa, double za, double s, const QString& texte)
+    void valeur(const TV2R& v, double xa, double za, double s, FamilleCharge famille, bool repartie)
     {
         const double xq = xa - v[0] * s;
         const double zq = za - v[1] * s;
         const bool dessus = v[1] < 0 && std::abs(v[1]) >= std::abs(v[0]);
-        texte_.etiquette(dessus ? QLatin1String("GB") : QLatin1String("GH"), xq, zq, texte);
+        texte_.etiquette(dessus ? QLatin1String("GB") : QLatin1String("GH"), xq, zq,
+                         [&](QString& t) { ajouterTexteCharge(t, famille, v, repartie); });
     }
 
 private:
@@ -247,17 +307,16 @@ QString NomFamille(FamilleCharge famille)
 // them per section, and a formatted argument costs more than the rest of it.
 QString TexteCote(double niveau)
 {
-    QString n = nombreEtiquette(niveau, 3);
-    if (!n.startsWith(u'-'))
-        n.prepend(u'+');
-    return n;
+    QString t;
+    ajouterTexteCote(t, niveau);
+    return t;
 }
 
 QString TexteLongueurSection(double longueur)
 {
     QString t;
     t.reserve(16);
-    t.append(QLatin1String("X = ")).append(nombreEtiquette(longueur, 3)).append(QLatin1String(" m"));
+    ajouterTexteLongueurSection(t, longueur);
     return t;
 }
 
@@ -265,9 +324,7 @@ QString TexteCharge(FamilleCharge famille, const TV2R& charge, bool repartie)
 {
     QString t;
     t.reserve(32);
-    t.append(LettreFamille(famille)).append(QLatin1String(" : ")).append(nombreEtiquette(charge[0], 0));
-    t.append(QLatin1String(" / ")).append(nombreEtiquette(charge[1], 0));
-    t.append(repartie ? QLatin1String(" daN/m") : QLatin1String(" daN"));
+    ajouterTexteCharge(t, famille, charge, repartie);
     return t;
 }
 
@@ -319,11 +376,23 @@ DessinContrefort ConstruireDessin(TData& data, const OptionsDessin& options)
     Texte chargesTexte;
     Texte resultantes;
     Texte cartouche;
-    contour.reserver(40 + 36 * n);
+    contour.reserver(40 + 40 * n);
     interieur.reserver(8 + 18 * n);
     exterieur.reserver(8 + 18 * n);
-    cotes.reserver(60 + 120 * n);
-    chargesTexte.reserver(300 * n);
+    // Each label line is some 40 to 60 characters: per section, a level
+    // mark and a length; per load shown, its colour, arrow and value (and the
+    // line of a distributed load); a resultant's colour, pen and arrow.
+    cotes.reserver(60 + 140 * n);
+    int ponctuellesMontrees = 0;
+    int repartiesMontrees = 0;
+    for (const FamilleCharge f : kFamillesCharges)
+        if (montree[static_cast<int>(f)]) {
+            ponctuellesMontrees += ponctuelles;
+            repartiesMontrees += reparties && f != FamilleCharge::S;
+        }
+    chargesTexte.reserver((24 + 120 * ponctuellesMontrees + 160 * repartiesMontrees) * n);
+    if (resultats)
+        resultantes.reserver(72 * n);
     contour.ligne(QLatin1String("REPERE\t255"));
     contour.ligne(QLatin1String("COULEUR\t0"));
     interieur.ligne(QLatin1String("LIGNE"));
@@ -372,7 +441,7 @@ DessinContrefort ConstruireDessin(TData& data, const OptionsDessin& options)
                         continue;
                     ecrire.couleur(CouleurFamille(f.famille));
                     if (ecrire.fleche(v, xa, z, sc))
-                        ecrire.valeur(v, xa, z, sc, TexteCharge(f.famille, v, false));
+                        ecrire.valeur(v, xa, z, sc, f.famille, false);
                 }
         }
         // The top section is the last one of the list, whether or not a
@@ -388,7 +457,7 @@ DessinContrefort ConstruireDessin(TData& data, const OptionsDessin& options)
                 const TV2R dessus = f.repartie(t);
                 ecrire.couleur(CouleurFamille(f.famille));
                 if (ecrire.fleche(ici, xa, z, sc))
-                    ecrire.valeur(ici, xa, z, sc, TexteCharge(f.famille, ici, true));
+                    ecrire.valeur(ici, xa, z, sc, f.famille, true);
                 const double x1 = xa - ici[0] * sc;
                 const double z1 = z - ici[1] * sc;
                 const double x2 = t.se_posicharge - dessus[0] * sc;
@@ -433,10 +502,13 @@ DessinContrefort ConstruireDessin(TData& data, const OptionsDessin& options)
     cotes.ligne(QLatin1String("COULEUR\t0"));
     for (qsizetype i = 0; i < n; ++i) {
         const TSection& s = sections[i];
-        cotes.etiquette(QLatin1String("DM"), xCote, s.se_niveau,
-                        QString::number(i + 1) + QStringLiteral("  \u25BD ") + TexteCote(s.se_niveau));
+        cotes.etiquette(QLatin1String("DM"), xCote, s.se_niveau, [&](QString& t) {
+            ajouterEntier(t, i + 1);
+            t += QStringView(u"  \u25BD ");
+            ajouterTexteCote(t, s.se_niveau);
+        });
         cotes.etiquette(QLatin1String("GM"), std::max(s.se_posisec, s.se_posisec + s.se_htrsec), s.se_niveau,
-                        TexteLongueurSection(s.se_htrsec));
+                        [&](QString& t) { ajouterTexteLongueurSection(t, s.se_htrsec); });
     }
 
     // The scale bar under everything, from the left of the sections: its
