@@ -9,59 +9,92 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
+
+// Characters put end to end, each addition a few instructions: a drawing
+// writes some hundred thousand numbers and words, which a QString would take
+// one call each.
+class Tampon {
+public:
+    Tampon& operator<<(char16_t c)
+    {
+        c_.push_back(c);
+        return *this;
+    }
+    Tampon& operator<<(QStringView t)
+    {
+        c_.append(t.utf16(), std::size_t(t.size()));
+        return *this;
+    }
+    Tampon& operator<<(const QString& t) { return *this << QStringView(t); }
+    Tampon& operator<<(QLatin1String t)
+    {
+        for (const char c : t)
+            c_.push_back(char16_t(static_cast<unsigned char>(c)));
+        return *this;
+    }
+    void reserver(qsizetype caracteres) { c_.reserve(std::size_t(caracteres)); }
+    QStringView vue() const { return QStringView(c_.data(), qsizetype(c_.size())); }
+
+private:
+    std::u16string c_;
+};
 
 // One part of the text: every line ends with CR LF as it is written, so that
 // the parts are only put end to end, with no list of small strings to join.
 class Texte {
 public:
-    void ligne(QLatin1String texte) { texte_.append(texte).append(kCrLf); }
-    void ligne(const QString& texte) { texte_.append(texte).append(kCrLf); }
+    void ligne(QLatin1String texte) { texte_ << texte << kFinLigne; }
+    void ligne(const QString& texte) { texte_ << texte << kFinLigne; }
     // "x" TAB "y", three decimals each.
     void point(double x, double y)
     {
         nombre(x);
-        texte_.append(u'\t');
+        texte_ << u'\t';
         nombre(y);
-        texte_.append(kCrLf);
+        texte_ << kFinLigne;
     }
     void fleche(double x1, double y1, double x2, double y2)
     {
-        texte_.append(QLatin1String("FLECHE\t"));
+        texte_ << QLatin1String("FLECHE\t");
         nombre(x1);
-        texte_.append(u'\t');
+        texte_ << u'\t';
         nombre(y1);
-        texte_.append(u'\t');
+        texte_ << u'\t';
         nombre(x2);
-        texte_.append(u'\t');
+        texte_ << u'\t';
         nombre(y2);
-        texte_.append(kCrLf);
+        texte_ << kFinLigne;
     }
     // A label beside (x, y) (DrawingLabels.h), its text written straight
-    // into the part by ecrire(QString&): thousands of labels, no string each.
+    // into the part by ecrire(Tampon&): thousands of labels, no string each.
     template <typename Ecrire>
     void etiquette(QLatin1String placement, double x, double y, const Ecrire& ecrire)
     {
-        texte_.append(QLatin1String("ETIQUETTE\t")).append(placement).append(u'\t');
+        texte_ << QLatin1String("ETIQUETTE\t") << placement << u'\t';
         nombre(x);
-        texte_.append(u'\t');
+        texte_ << u'\t';
         nombre(y);
-        texte_.append(u'\t');
+        texte_ << u'\t';
         ecrire(texte_);
-        texte_.append(kCrLf);
+        texte_ << kFinLigne;
     }
     void etiquette(QLatin1String placement, double x, double y, const QString& texte)
     {
-        etiquette(placement, x, y, [&texte](QString& t) { t += texte; });
+        etiquette(placement, x, y, [&texte](Tampon& t) { t << texte; });
     }
-    void reserver(qsizetype caracteres) { texte_.reserve(caracteres); }
-    const QString& texte() const { return texte_; }
+    void reserver(qsizetype caracteres) { texte_.reserver(caracteres); }
+    QStringView texte() const { return texte_.vue(); }
 
 private:
-    void nombre(double v) { AjouterDecimales(texte_, std::isfinite(v) ? v : 0.0, 3); }
+    static constexpr QStringView kFinLigne = u"\r\n";
 
-    QString texte_;
+    // As AjouterDecimales writes it.
+    void nombre(double v) { texte_ << TTexteDecimal(std::isfinite(v) ? v : 0.0, 3).Vue(); }
+
+    Tampon texte_;
 };
 
 bool fini(double a, double b, double c, double d)
@@ -104,21 +137,14 @@ QStringView sansMoinsZero(QStringView t)
     return t;
 }
 
-void ajouterNombreEtiquette(QString& texte, double v, int decimales)
+void ajouterNombreEtiquette(Tampon& texte, double v, int decimales)
 {
     const TTexteDecimal n(std::isfinite(v) ? v : 0.0, decimales);
-    texte += sansMoinsZero(n.Vue());
-}
-
-QString nombreEtiquette(double v, int decimales)
-{
-    QString t;
-    ajouterNombreEtiquette(t, v, decimales);
-    return t;
+    texte << sansMoinsZero(n.Vue());
 }
 
 // A positive whole number, as QString::number writes it.
-void ajouterEntier(QString& texte, qsizetype v)
+void ajouterEntier(Tampon& texte, qsizetype v)
 {
     char16_t inverse[24];
     int compte = 0;
@@ -127,34 +153,33 @@ void ajouterEntier(QString& texte, qsizetype v)
         v /= 10;
     } while (v > 0);
     while (compte > 0)
-        texte += QChar(inverse[--compte]);
+        texte << inverse[--compte];
 }
 
 // The texts of TexteCote, TexteLongueurSection and TexteCharge, appended.
-void ajouterTexteCote(QString& texte, double niveau)
+void ajouterTexteCote(Tampon& texte, double niveau)
 {
     const TTexteDecimal n(std::isfinite(niveau) ? niveau : 0.0, 3);
     const QStringView t = sansMoinsZero(n.Vue());
     if (!t.startsWith(u'-'))
-        texte += u'+';
-    texte += t;
+        texte << u'+';
+    texte << t;
 }
 
-void ajouterTexteLongueurSection(QString& texte, double longueur)
+void ajouterTexteLongueurSection(Tampon& texte, double longueur)
 {
-    texte += QLatin1String("X = ");
+    texte << QLatin1String("X = ");
     ajouterNombreEtiquette(texte, longueur, 3);
-    texte += QLatin1String(" m");
+    texte << QLatin1String(" m");
 }
 
-void ajouterTexteCharge(QString& texte, FamilleCharge famille, const TV2R& charge, bool repartie)
+void ajouterTexteCharge(Tampon& texte, FamilleCharge famille, const TV2R& charge, bool repartie)
 {
-    texte += LettreFamille(famille);
-    texte += QLatin1String(" : ");
+    texte << LettreFamille(famille) << QLatin1String(" : ");
     ajouterNombreEtiquette(texte, charge[0], 0);
-    texte += QLatin1String(" / ");
+    texte << QLatin1String(" / ");
     ajouterNombreEtiquette(texte, charge[1], 0);
-    texte += repartie ? QLatin1String(" daN/m") : QLatin1String(" daN");
+    texte << (repartie ? QLatin1String(" daN/m") : QLatin1String(" daN"));
 }
 
 class Redacteur {
@@ -211,7 +236,7 @@ public:
         const double zq = za - v[1] * s;
         const bool dessus = v[1] < 0 && std::abs(v[1]) >= std::abs(v[0]);
         texte_.etiquette(dessus ? QLatin1String("GB") : QLatin1String("GH"), xq, zq,
-                         [&](QString& t) { ajouterTexteCharge(t, famille, v, repartie); });
+                         [&](Tampon& t) { ajouterTexteCharge(t, famille, v, repartie); });
     }
 
 private:
@@ -307,25 +332,23 @@ QString NomFamille(FamilleCharge famille)
 // them per section, and a formatted argument costs more than the rest of it.
 QString TexteCote(double niveau)
 {
-    QString t;
+    Tampon t;
     ajouterTexteCote(t, niveau);
-    return t;
+    return t.vue().toString();
 }
 
 QString TexteLongueurSection(double longueur)
 {
-    QString t;
-    t.reserve(16);
+    Tampon t;
     ajouterTexteLongueurSection(t, longueur);
-    return t;
+    return t.vue().toString();
 }
 
 QString TexteCharge(FamilleCharge famille, const TV2R& charge, bool repartie)
 {
-    QString t;
-    t.reserve(32);
+    Tampon t;
     ajouterTexteCharge(t, famille, charge, repartie);
-    return t;
+    return t.vue().toString();
 }
 
 double LongueurEchelleGraphique(double dimension)
@@ -343,7 +366,10 @@ double LongueurEchelleGraphique(double dimension)
 QString TexteEchelleGraphique(double longueur)
 {
     const int decimales = std::clamp(int(-std::floor(std::log10(longueur) + 1e-9)), 0, 12);
-    return nombreEtiquette(longueur, decimales) + QStringLiteral(" m");
+    Tampon t;
+    ajouterNombreEtiquette(t, longueur, decimales);
+    t << QLatin1String(" m");
+    return t.vue().toString();
 }
 
 DessinContrefort ConstruireDessin(TData& data, const OptionsDessin& options)
@@ -502,13 +528,13 @@ DessinContrefort ConstruireDessin(TData& data, const OptionsDessin& options)
     cotes.ligne(QLatin1String("COULEUR\t0"));
     for (qsizetype i = 0; i < n; ++i) {
         const TSection& s = sections[i];
-        cotes.etiquette(QLatin1String("DM"), xCote, s.se_niveau, [&](QString& t) {
+        cotes.etiquette(QLatin1String("DM"), xCote, s.se_niveau, [&](Tampon& t) {
             ajouterEntier(t, i + 1);
-            t += QStringView(u"  \u25BD ");
+            t << QStringView(u"  \u25BD ");
             ajouterTexteCote(t, s.se_niveau);
         });
         cotes.etiquette(QLatin1String("GM"), std::max(s.se_posisec, s.se_posisec + s.se_htrsec), s.se_niveau,
-                        [&](QString& t) { ajouterTexteLongueurSection(t, s.se_htrsec); });
+                        [&](Tampon& t) { ajouterTexteLongueurSection(t, s.se_htrsec); });
     }
 
     // The scale bar under everything, from the left of the sections: its
