@@ -164,46 +164,44 @@ qsizetype finDeLigne(QStringView texte)
     }
 }
 
-InstructionDessin lirePoint(QStringView ligne)
+void lirePoint(QStringView ligne, InstructionDessin& c)
 {
-    InstructionDessin c;
     c.genre = InstructionDessin::Genre::Point;
     Champs champs(ligne);
     c.x1 = champs.reel();
     c.y1 = champs.reel();
-    return c;
 }
 
-InstructionDessin lireLigne(QStringView ligne)
+// Fills c, a command as it is made, from the line.
+void lireLigne(QStringView ligne, InstructionDessin& c)
 {
     // Most lines are points; a keyword is looked for only among those that
     // begin with the line's first letter.
-    InstructionDessin c;
     QStringView apres;
     switch (ligne.front().unicode()) {
     case u'L':
         if (ligne == u"LIGNE") {
             c.genre = InstructionDessin::Genre::Ligne;
-            return c;
+            return;
         }
         if (motCle(ligne, QLatin1String("LEGENDE"), apres)) {
             c.genre = InstructionDessin::Genre::Legende;
             c.texte = apres.toString();
-            return c;
+            return;
         }
         break;
     case u'C':
         if (motCle(ligne, QLatin1String("COULEUR"), apres)) {
             c.genre = InstructionDessin::Genre::Couleur;
             c.entier = Champs(apres).entier();
-            return c;
+            return;
         }
         break;
     case u'E':
         if (motCle(ligne, QLatin1String("EPTRAIT"), apres)) {
             c.genre = InstructionDessin::Genre::Eptrait;
             c.entier = Champs(apres).entier();
-            return c;
+            return;
         }
         if (motCle(ligne, QLatin1String("ETIQUETTE"), apres)) {
             c.genre = InstructionDessin::Genre::Etiquette;
@@ -212,14 +210,14 @@ InstructionDessin lireLigne(QStringView ligne)
             c.x1 = champs.reel();
             c.y1 = champs.reel();
             c.texte = champs.reste().toString();
-            return c;
+            return;
         }
         break;
     case u'R':
         if (motCle(ligne, QLatin1String("REPERE"), apres)) {
             c.genre = InstructionDessin::Genre::Repere;
             c.entier = Champs(apres).entier();
-            return c;
+            return;
         }
         break;
     case u'F':
@@ -230,7 +228,7 @@ InstructionDessin lireLigne(QStringView ligne)
             c.y1 = champs.reel();
             c.x2 = champs.reel();
             c.y2 = champs.reel();
-            return c;
+            return;
         }
         break;
     case u'T':
@@ -243,13 +241,13 @@ InstructionDessin lireLigne(QStringView ligne)
             c.x1 = champs.reel();
             c.y1 = champs.reel();
             c.texte = champs.reste().toString();
-            return c;
+            return;
         }
         break;
     default:
         break;
     }
-    return lirePoint(ligne);
+    lirePoint(ligne, c);
 }
 
 } // namespace
@@ -267,7 +265,7 @@ std::vector<InstructionDessin> LireCommandesDessin(const QString& txtra)
         reste = fin < 0 ? QStringView() : reste.mid(fin + 2);
         const QStringView ligne = SansBlancs(brute);
         if (!ligne.isEmpty())
-            commandes.push_back(lireLigne(ligne));
+            lireLigne(ligne, commandes.emplace_back());
     }
     return commandes;
 }

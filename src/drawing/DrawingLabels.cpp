@@ -101,7 +101,14 @@ QSizeF TailleLegende(const std::vector<InstructionDessin>& commandes)
         }
     if (lignes == 0)
         return {};
-    return {largeur + 2 * kMargeLegende, lignes * mesure->hauteur() + 2 * kMargeLegende};
+    return TailleLegende(lignes, largeur, *mesure);
+}
+
+QSizeF TailleLegende(int lignes, double largeur, const MesureEtiquettes& mesure)
+{
+    if (lignes <= 0)
+        return {};
+    return {largeur + 2 * kMargeLegende, lignes * mesure.hauteur() + 2 * kMargeLegende};
 }
 
 QRectF CadreLegende(QSizeF legende, QSize zone)
@@ -297,18 +304,25 @@ ViewMapping AjusterVueCommandes(const std::vector<InstructionDessin>& commandes,
                                 QSize cadre, QSize zone)
 {
     const ViewMapping vue = AjusterVue(etendue, cadre, zone);
+    // The label boxes and the legend's lines, in one pass over the commands.
     std::vector<Boite> boites;
     std::optional<MesureEtiquettes> mesure;
-    boites.reserve(std::size_t(std::count_if(commandes.cbegin(), commandes.cend(), [](const InstructionDessin& c) {
-        return c.genre == InstructionDessin::Genre::Etiquette;
-    })));
-    for (const InstructionDessin& c : commandes)
+    int lignesLegende = 0;
+    double largeurLegende = 0;
+    for (const InstructionDessin& c : commandes) {
         if (c.genre == InstructionDessin::Genre::Etiquette && std::isfinite(c.x1) && std::isfinite(c.y1)) {
             if (!mesure)
                 mesure.emplace();
             boites.push_back({c.x1, c.y1, BoiteEtiquette(c, *mesure)});
+        } else if (c.genre == InstructionDessin::Genre::Legende) {
+            if (!mesure)
+                mesure.emplace();
+            largeurLegende = std::max(largeurLegende, mesure->largeur(c.texte));
+            ++lignesLegende;
         }
-    const QRectF legende = CadreLegende(TailleLegende(commandes), zone);
+    }
+    const QRectF legende =
+        lignesLegende > 0 ? CadreLegende(TailleLegende(lignesLegende, largeurLegende, *mesure), zone) : QRectF();
     if ((boites.empty() && legende.isEmpty()) || !std::isfinite(etendue.xmin) || !std::isfinite(etendue.xmax)
         || !std::isfinite(etendue.ymin) || !std::isfinite(etendue.ymax))
         return vue;

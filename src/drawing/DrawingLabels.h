@@ -76,6 +76,9 @@ QRectF CoeurEtiquette(const QRectF& boite);
 
 // The size of the legend's box (framed, margins inside), empty without legend.
 QSizeF TailleLegende(const std::vector<InstructionDessin>& commandes);
+// The same for `lignes` lines, the widest `largeur` pixels wide as `mesure`
+// measures it, for those who gather the lines as they go.
+QSizeF TailleLegende(int lignes, double largeur, const MesureEtiquettes& mesure);
 // Where the legend's box stands in an area of the given size, or an empty
 // rectangle when the area cannot give it room.
 QRectF CadreLegende(QSizeF legende, QSize zone);
