@@ -102,6 +102,20 @@ void BM_Peindre(benchmark::State& state)
 }
 BENCHMARK(BM_Peindre)->Arg(10)->Arg(100)->Arg(1000);
 
+// The fit to everything drawn, labels and legend included, from the commands.
+void BM_AjusterVue(benchmark::State& state)
+{
+    Application();
+    TData data = Contrefort(int(state.range(0)));
+    const DessinContrefort dessin = ConstruireDessin(data, LesDeux());
+    const auto commandes = LireCommandesDessin(dessin.texte);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AjusterVueCommandes(commandes, EtendueCommandes(commandes, dessin.etendue),
+                                                     kZone + QSize(0, 23), kZone));
+    ParSection(state);
+}
+BENCHMARK(BM_AjusterVue)->Arg(10)->Arg(100)->Arg(1000);
+
 // One display: the text built from the model, read into commands, the view
 // fitted to everything drawn, labels and legend included, and the area painted.
 void BM_AfficherDessin(benchmark::State& state)

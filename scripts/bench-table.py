@@ -148,6 +148,7 @@ if p100 and p10000:
 for n in (100, 1000):
     par_unite(f"BM_NotePdf/{n}", f"Note de calcul en PDF, {n} sections", "us_par_section", "section")
 for nom, libelle in (("BM_ConstruireDessin", "Dessin : construction"), ("BM_LireCommandes", "Dessin : lecture"),
+                     ("BM_AjusterVue", "Dessin : ajustement aux étiquettes et à la légende"),
                      ("BM_Peindre", "Dessin : peinture 1600×1200"),
                      ("BM_AfficherDessin", "Dessin : affichage complet")):
     for n in (10, 100, 1000):

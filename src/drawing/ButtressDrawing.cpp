@@ -10,51 +10,118 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
-// One part of the text: every line ends with CR LF as it is written, so that
-// the parts are only put end to end, with no list of small strings to join.
+// Characters put end to end, each addition a few instructions, straight
+// into the storage of the string that will hold them: a drawing writes some
+// hundred thousand numbers and words, which a QString would take one call
+// each, and a text of a megabyte or two that would otherwise be copied.
+class Tampon {
+public:
+    Tampon& operator<<(char16_t c)
+    {
+        if (taille_ == texte_.size())
+            agrandir(1);
+        donnees_[taille_++] = QChar(c);
+        return *this;
+    }
+    Tampon& operator<<(QStringView t)
+    {
+        const qsizetype n = t.size();
+        if (texte_.size() - taille_ < n)
+            agrandir(n);
+        std::copy_n(t.data(), n, donnees_ + taille_);
+        taille_ += n;
+        return *this;
+    }
+    Tampon& operator<<(const QString& t) { return *this << QStringView(t); }
+    Tampon& operator<<(QLatin1String t)
+    {
+        const qsizetype n = t.size();
+        if (texte_.size() - taille_ < n)
+            agrandir(n);
+        for (qsizetype i = 0; i < n; ++i)
+            donnees_[taille_ + i] = QChar(static_cast<unsigned char>(t[i].toLatin1()));
+        taille_ += n;
+        return *this;
+    }
+    // Room for that many characters in all, written or not.
+    void reserver(qsizetype caracteres)
+    {
+        if (caracteres > texte_.size()) {
+            texte_.resize(caracteres); // the characters beyond those written are not set
+            donnees_ = texte_.data();
+        }
+    }
+    // The text written, the room left over given back.
+    QString texte() &&
+    {
+        texte_.truncate(taille_);
+        texte_.squeeze();
+        return std::move(texte_);
+    }
+
+private:
+    void agrandir(qsizetype plus) { reserver(std::max(2 * texte_.size(), taille_ + plus + 64)); }
+
+    QString texte_;
+    QChar* donnees_ = nullptr;
+    qsizetype taille_ = 0;
+};
+
+// The lines of the text, each ending with CR LF as it is written.
 class Texte {
 public:
-    void ligne(QLatin1String texte) { texte_.append(texte).append(kCrLf); }
-    void ligne(const QString& texte) { texte_.append(texte).append(kCrLf); }
+    explicit Texte(Tampon& tampon) : texte_(tampon) {}
+
+    void ligne(QLatin1String texte) { texte_ << texte << kFinLigne; }
+    void ligne(const QString& texte) { texte_ << texte << kFinLigne; }
     // "x" TAB "y", three decimals each.
     void point(double x, double y)
     {
         nombre(x);
-        texte_.append(u'\t');
+        texte_ << u'\t';
         nombre(y);
-        texte_.append(kCrLf);
+        texte_ << kFinLigne;
     }
     void fleche(double x1, double y1, double x2, double y2)
     {
-        texte_.append(QLatin1String("FLECHE\t"));
+        texte_ << QLatin1String("FLECHE\t");
         nombre(x1);
-        texte_.append(u'\t');
+        texte_ << u'\t';
         nombre(y1);
-        texte_.append(u'\t');
+        texte_ << u'\t';
         nombre(x2);
-        texte_.append(u'\t');
+        texte_ << u'\t';
         nombre(y2);
-        texte_.append(kCrLf);
+        texte_ << kFinLigne;
     }
-    // A label beside (x, y) (DrawingLabels.h).
+    // A label beside (x, y) (DrawingLabels.h), its text written straight
+    // into the part by ecrire(Tampon&): thousands of labels, no string each.
+    template <typename Ecrire>
+    void etiquette(QLatin1String placement, double x, double y, const Ecrire& ecrire)
+    {
+        texte_ << QLatin1String("ETIQUETTE\t") << placement << u'\t';
+        nombre(x);
+        texte_ << u'\t';
+        nombre(y);
+        texte_ << u'\t';
+        ecrire(texte_);
+        texte_ << kFinLigne;
+    }
     void etiquette(QLatin1String placement, double x, double y, const QString& texte)
     {
-        texte_.append(QLatin1String("ETIQUETTE\t")).append(placement).append(u'\t');
-        nombre(x);
-        texte_.append(u'\t');
-        nombre(y);
-        texte_.append(u'\t').append(texte).append(kCrLf);
+        etiquette(placement, x, y, [&texte](Tampon& t) { t << texte; });
     }
-    void reserver(qsizetype caracteres) { texte_.reserve(caracteres); }
-    const QString& texte() const { return texte_; }
-
 private:
-    void nombre(double v) { AjouterDecimales(texte_, std::isfinite(v) ? v : 0.0, 3); }
+    static constexpr QStringView kFinLigne = u"\r\n";
 
-    QString texte_;
+    // As AjouterDecimales writes it.
+    void nombre(double v) { texte_ << TTexteDecimal(std::isfinite(v) ? v : 0.0, 3).Vue(); }
+
+    Tampon& texte_;
 };
 
 bool fini(double a, double b, double c, double d)
@@ -90,24 +157,80 @@ struct Emprise {
 };
 
 // A number for a label: "-0" is written "0".
-QString nombreEtiquette(double v, int decimales)
+QStringView sansMoinsZero(QStringView t)
 {
-    QString t;
-    AjouterDecimales(t, std::isfinite(v) ? v : 0.0, decimales);
     if (t.startsWith(u'-') && std::all_of(t.cbegin() + 1, t.cend(), [](QChar c) { return c == u'0' || c == u'.'; }))
-        t.remove(0, 1);
+        return t.mid(1);
     return t;
 }
 
+void ajouterNombreEtiquette(Tampon& texte, double v, int decimales)
+{
+    const TTexteDecimal n(std::isfinite(v) ? v : 0.0, decimales);
+    texte << sansMoinsZero(n.Vue());
+}
+
+// A positive whole number, as QString::number writes it.
+void ajouterEntier(Tampon& texte, qsizetype v)
+{
+    char16_t inverse[24];
+    int compte = 0;
+    do {
+        inverse[compte++] = char16_t(u'0' + v % 10);
+        v /= 10;
+    } while (v > 0);
+    while (compte > 0)
+        texte << inverse[--compte];
+}
+
+// The texts of TexteCote, TexteLongueurSection and TexteCharge, appended.
+void ajouterTexteCote(Tampon& texte, double niveau)
+{
+    const TTexteDecimal n(std::isfinite(niveau) ? niveau : 0.0, 3);
+    const QStringView t = sansMoinsZero(n.Vue());
+    if (!t.startsWith(u'-'))
+        texte << u'+';
+    texte << t;
+}
+
+void ajouterTexteLongueurSection(Tampon& texte, double longueur)
+{
+    texte << QLatin1String("X = ");
+    ajouterNombreEtiquette(texte, longueur, 3);
+    texte << QLatin1String(" m");
+}
+
+void ajouterTexteCharge(Tampon& texte, FamilleCharge famille, const TV2R& charge, bool repartie)
+{
+    texte << LettreFamille(famille) << QLatin1String(" : ");
+    ajouterNombreEtiquette(texte, charge[0], 0);
+    texte << QLatin1String(" / ");
+    ajouterNombreEtiquette(texte, charge[1], 0);
+    texte << (repartie ? QLatin1String(" daN/m") : QLatin1String(" daN"));
+}
+
+// Writes the loads and the resultants and widens the extent to their
+// arrows; without a text, only widens the extent (the level marks, written
+// before the loads, stand left of every arrow).
 class Redacteur {
 public:
-    Redacteur(Texte& texte, Emprise& emprise) : texte_(texte), emprise_(emprise) {}
+    Redacteur(Texte* texte, Emprise& emprise) : texte_(texte), emprise_(emprise) {}
 
-    void ligne(QLatin1String texte) { texte_.ligne(texte); }
-    void ligne(const QString& texte) { texte_.ligne(texte); }
-    void point(double x, double y) { texte_.point(x, y); }
+    void ligne(QLatin1String texte)
+    {
+        if (texte_)
+            texte_->ligne(texte);
+    }
+    void point(double x, double y)
+    {
+        if (texte_)
+            texte_->point(x, y);
+    }
+    void inclure(double x, double y) { emprise_.inclure(x, y); }
     void couleur(std::uint32_t c)
     {
+        if (!texte_)
+            return;
         // The lines of the colours a drawing uses over and over, written once.
         static const QString familles[] = {ligneCouleur(CouleurFamille(FamilleCharge::G)),
                                            ligneCouleur(CouleurFamille(FamilleCharge::S)),
@@ -120,10 +243,10 @@ public:
                                                 CouleurResultante(0), CouleurResultante(1), CouleurResultante(2)};
         for (std::size_t i = 0; i < std::size(valeurs); ++i)
             if (valeurs[i] == c) {
-                texte_.ligne(familles[i]);
+                texte_->ligne(familles[i]);
                 return;
             }
-        texte_.ligne(ligneCouleur(c));
+        texte_->ligne(ligneCouleur(c));
     }
 
     // The arrow of load v applied at (xa, za): from its tail to the point of
@@ -136,7 +259,8 @@ public:
         const double zq = za - v[1] * s;
         if (!fini(xq, zq, xa, za))
             return false;
-        texte_.fleche(xq, zq, xa, za);
+        if (texte_)
+            texte_->fleche(xq, zq, xa, za);
         emprise_.inclure(xq, zq);
         emprise_.inclure(xa, za);
         return true;
@@ -147,16 +271,19 @@ public:
     // upward or mostly horizontal load, so that the values of the loads of
     // one point part. No value reaches left of the arrows, where the level
     // marks stand.
-    void valeur(const TV2R& v, double xa, double za, double s, const QString& texte)
+    void valeur(const TV2R& v, double xa, double za, double s, FamilleCharge famille, bool repartie)
     {
+        if (!texte_)
+            return;
         const double xq = xa - v[0] * s;
         const double zq = za - v[1] * s;
         const bool dessus = v[1] < 0 && std::abs(v[1]) >= std::abs(v[0]);
-        texte_.etiquette(dessus ? QLatin1String("GB") : QLatin1String("GH"), xq, zq, texte);
+        texte_->etiquette(dessus ? QLatin1String("GB") : QLatin1String("GH"), xq, zq,
+                          [&](Tampon& t) { ajouterTexteCharge(t, famille, v, repartie); });
     }
 
 private:
-    Texte& texte_;
+    Texte* texte_;
     Emprise& emprise_;
 };
 
@@ -248,28 +375,23 @@ QString NomFamille(FamilleCharge famille)
 // them per section, and a formatted argument costs more than the rest of it.
 QString TexteCote(double niveau)
 {
-    QString n = nombreEtiquette(niveau, 3);
-    if (!n.startsWith(u'-'))
-        n.prepend(u'+');
-    return n;
+    Tampon t;
+    ajouterTexteCote(t, niveau);
+    return std::move(t).texte();
 }
 
 QString TexteLongueurSection(double longueur)
 {
-    QString t;
-    t.reserve(16);
-    t.append(QLatin1String("X = ")).append(nombreEtiquette(longueur, 3)).append(QLatin1String(" m"));
-    return t;
+    Tampon t;
+    ajouterTexteLongueurSection(t, longueur);
+    return std::move(t).texte();
 }
 
 QString TexteCharge(FamilleCharge famille, const TV2R& charge, bool repartie)
 {
-    QString t;
-    t.reserve(32);
-    t.append(LettreFamille(famille)).append(QLatin1String(" : ")).append(nombreEtiquette(charge[0], 0));
-    t.append(QLatin1String(" / ")).append(nombreEtiquette(charge[1], 0));
-    t.append(repartie ? QLatin1String(" daN/m") : QLatin1String(" daN"));
-    return t;
+    Tampon t;
+    ajouterTexteCharge(t, famille, charge, repartie);
+    return std::move(t).texte();
 }
 
 double LongueurEchelleGraphique(double dimension)
@@ -287,7 +409,10 @@ double LongueurEchelleGraphique(double dimension)
 QString TexteEchelleGraphique(double longueur)
 {
     const int decimales = std::clamp(int(-std::floor(std::log10(longueur) + 1e-9)), 0, 12);
-    return nombreEtiquette(longueur, decimales) + QStringLiteral(" m");
+    Tampon t;
+    ajouterNombreEtiquette(t, longueur, decimales);
+    t << QLatin1String(" m");
+    return std::move(t).texte();
 }
 
 DessinContrefort ConstruireDessin(TData& data, const OptionsDessin& options)
@@ -312,29 +437,10 @@ DessinContrefort ConstruireDessin(TData& data, const OptionsDessin& options)
     const double sc = data.EchCharges;
     const double se = data.EchEfforts;
 
-    // Room for the usual lines of a section, so that the parts seldom grow.
-    Texte contour;
-    Texte interieur;
-    Texte exterieur;
-    Texte cotes;
-    Texte chargesTexte;
-    Texte resultantes;
-    Texte cartouche;
-    contour.reserver(40 + 36 * n);
-    interieur.reserver(8 + 18 * n);
-    exterieur.reserver(8 + 18 * n);
-    cotes.reserver(60 + 120 * n);
-    chargesTexte.reserver(300 * n);
-    contour.ligne(QLatin1String("REPERE\t255"));
-    contour.ligne(QLatin1String("COULEUR\t0"));
-    interieur.ligne(QLatin1String("LIGNE"));
-    exterieur.ligne(QLatin1String("LIGNE"));
     DessinContrefort dessin;
     dessin.etendue = {sections.first().se_posisec, sections.first().se_niveau,
                       sections.first().se_posisec + sections.first().se_htrsec, sections.last().se_niveau};
     Emprise emprise{dessin.etendue.xmin, dessin.etendue.xmax, dessin.etendue.ymin, dessin.etendue.ymax};
-    Redacteur ecrire(chargesTexte, emprise);
-    Redacteur ecrireResultante(resultantes, emprise);
 
     struct Famille {
         FamilleCharge famille;
@@ -348,21 +454,11 @@ DessinContrefort ConstruireDessin(TData& data, const OptionsDessin& options)
         {FamilleCharge::Q, [](const TSection& s) { return s.se_chargePQ; }, repartieQ},
     };
 
-    for (qsizetype i = 0; i < n; ++i) {
+    // The loads of section i: each arrow, its value, the diagram of a
+    // distributed load up to the section above.
+    const auto chargesSection = [&](qsizetype i, Redacteur& ecrire) {
         const TSection& s = sections[i];
         const double z = s.se_niveau;
-        const double xi = s.se_posisec;
-        const double xo = s.se_posisec + s.se_htrsec;
-        contour.ligne(QLatin1String("LIGNE"));
-        contour.point(xi, z);
-        contour.point(xo, z);
-        interieur.point(xi, z);
-        exterieur.point(xo, z);
-        dessin.etendue.xmin = std::min(dessin.etendue.xmin, xi);
-        dessin.etendue.xmax = std::max(dessin.etendue.xmax, xo);
-        emprise.inclure(xi, z);
-        emprise.inclure(xo, z);
-
         const double xa = s.se_posicharge;
         if (ponctuelles) {
             ecrire.ligne(QLatin1String("EPTRAIT\t2"));
@@ -373,7 +469,7 @@ DessinContrefort ConstruireDessin(TData& data, const OptionsDessin& options)
                         continue;
                     ecrire.couleur(CouleurFamille(f.famille));
                     if (ecrire.fleche(v, xa, z, sc))
-                        ecrire.valeur(v, xa, z, sc, TexteCharge(f.famille, v, false));
+                        ecrire.valeur(v, xa, z, sc, f.famille, false);
                 }
         }
         // The top section is the last one of the list, whether or not a
@@ -389,7 +485,7 @@ DessinContrefort ConstruireDessin(TData& data, const OptionsDessin& options)
                 const TV2R dessus = f.repartie(t);
                 ecrire.couleur(CouleurFamille(f.famille));
                 if (ecrire.fleche(ici, xa, z, sc))
-                    ecrire.valeur(ici, xa, z, sc, TexteCharge(f.famille, ici, true));
+                    ecrire.valeur(ici, xa, z, sc, f.famille, true);
                 const double x1 = xa - ici[0] * sc;
                 const double z1 = z - ici[1] * sc;
                 const double x2 = t.se_posicharge - dessus[0] * sc;
@@ -399,21 +495,72 @@ DessinContrefort ConstruireDessin(TData& data, const OptionsDessin& options)
                 ecrire.ligne(QLatin1String("LIGNE"));
                 ecrire.point(x1, z1);
                 ecrire.point(x2, z2);
-                emprise.inclure(x1, z1);
-                emprise.inclure(x2, z2);
+                ecrire.inclure(x1, z1);
+                ecrire.inclure(x2, z2);
             }
         }
-        // The resultants come after every load: a load arrow never hides one.
-        if (resultats) {
-            const int niveau = std::max(s.se_maxExc.mx_statut, s.se_maxAng.mx_statut);
-            ecrireResultante.couleur(CouleurResultante(niveau));
-            ecrireResultante.ligne(QLatin1String("EPTRAIT\t2"));
-            if (se > 0) {
-                const TV3R& t = s.se_maxExc.mx_torsPondere;
-                ecrireResultante.fleche({t[0], t[1]}, s.se_Xctr + s.se_maxExc.mx_valeur, z, se);
-            }
+    };
+    // The resultant of section i.
+    const auto resultanteSection = [&](qsizetype i, Redacteur& ecrire) {
+        if (!resultats)
+            return;
+        const TSection& s = sections[i];
+        const double z = s.se_niveau;
+        const int niveau = std::max(s.se_maxExc.mx_statut, s.se_maxAng.mx_statut);
+        ecrire.couleur(CouleurResultante(niveau));
+        ecrire.ligne(QLatin1String("EPTRAIT\t2"));
+        if (se > 0) {
+            const TV3R& t = s.se_maxExc.mx_torsPondere;
+            ecrire.fleche({t[0], t[1]}, s.se_Xctr + s.se_maxExc.mx_valeur, z, se);
+        }
+    };
+
+    // First where everything drawn reaches, load arrows included: the level
+    // marks stand left of it, and are written before the loads.
+    {
+        Redacteur etendre(nullptr, emprise);
+        for (qsizetype i = 0; i < n; ++i) {
+            const TSection& s = sections[i];
+            const double xi = s.se_posisec;
+            const double xo = s.se_posisec + s.se_htrsec;
+            dessin.etendue.xmin = std::min(dessin.etendue.xmin, xi);
+            dessin.etendue.xmax = std::max(dessin.etendue.xmax, xo);
+            emprise.inclure(xi, s.se_niveau);
+            emprise.inclure(xo, s.se_niveau);
+            chargesSection(i, etendre);
+            resultanteSection(i, etendre);
         }
     }
+
+    // Then the text, part after part, in one string sized for the usual
+    // lines of a section (label lines are some 40 to 60 characters): the
+    // outline and the two faces; per section a level line, a level mark and
+    // a length; per load shown, its colour, arrow and value (and the line of
+    // a distributed load); a resultant's colour, pen and arrow.
+    int ponctuellesMontrees = 0;
+    int repartiesMontrees = 0;
+    for (const FamilleCharge f : kFamillesCharges)
+        if (montree[static_cast<int>(f)]) {
+            ponctuellesMontrees += ponctuelles;
+            repartiesMontrees += reparties && f != FamilleCharge::S;
+        }
+    Tampon tampon;
+    tampon.reserver(2000 + (220 + 24 + 120 * ponctuellesMontrees + 160 * repartiesMontrees + (resultats ? 72 : 0)) * n);
+    Texte texte(tampon);
+    texte.ligne(QLatin1String("REPERE\t255"));
+    texte.ligne(QLatin1String("COULEUR\t0"));
+    for (qsizetype i = 0; i < n; ++i) {
+        const TSection& s = sections[i];
+        texte.ligne(QLatin1String("LIGNE"));
+        texte.point(s.se_posisec, s.se_niveau);
+        texte.point(s.se_posisec + s.se_htrsec, s.se_niveau);
+    }
+    texte.ligne(QLatin1String("LIGNE"));
+    for (qsizetype i = 0; i < n; ++i)
+        texte.point(sections[i].se_posisec, sections[i].se_niveau);
+    texte.ligne(QLatin1String("LIGNE"));
+    for (qsizetype i = 0; i < n; ++i)
+        texte.point(sections[i].se_posisec + sections[i].se_htrsec, sections[i].se_niveau);
 
     // Distances beside the drawing: a twentieth of its larger dimension.
     const double dimension = std::max(sections.last().se_niveau - sections.first().se_niveau,
@@ -423,21 +570,34 @@ DessinContrefort ConstruireDessin(TData& data, const OptionsDessin& options)
     // Level marks: a grey line from each level out to the left of everything
     // drawn, the section's number and level there; its length beside its outer face.
     const double xCote = emprise.xmin - ecart;
-    cotes.ligne(QStringLiteral("COULEUR\t") + QString::number(kCouleurRappels));
-    cotes.ligne(QLatin1String("EPTRAIT\t1"));
+    texte.ligne(QStringLiteral("COULEUR\t") + QString::number(kCouleurRappels));
+    texte.ligne(QLatin1String("EPTRAIT\t1"));
     for (qsizetype i = 0; i < n; ++i) {
         const TSection& s = sections[i];
-        cotes.ligne(QLatin1String("LIGNE"));
-        cotes.point(xCote, s.se_niveau);
-        cotes.point(std::min(s.se_posisec, s.se_posisec + s.se_htrsec), s.se_niveau);
+        texte.ligne(QLatin1String("LIGNE"));
+        texte.point(xCote, s.se_niveau);
+        texte.point(std::min(s.se_posisec, s.se_posisec + s.se_htrsec), s.se_niveau);
     }
-    cotes.ligne(QLatin1String("COULEUR\t0"));
+    texte.ligne(QLatin1String("COULEUR\t0"));
     for (qsizetype i = 0; i < n; ++i) {
         const TSection& s = sections[i];
-        cotes.etiquette(QLatin1String("DM"), xCote, s.se_niveau,
-                        QString::number(i + 1) + QStringLiteral("  \u25BD ") + TexteCote(s.se_niveau));
-        cotes.etiquette(QLatin1String("GM"), std::max(s.se_posisec, s.se_posisec + s.se_htrsec), s.se_niveau,
-                        TexteLongueurSection(s.se_htrsec));
+        texte.etiquette(QLatin1String("DM"), xCote, s.se_niveau, [&](Tampon& t) {
+            ajouterEntier(t, i + 1);
+            t << QStringView(u"  \u25BD ");
+            ajouterTexteCote(t, s.se_niveau);
+        });
+        texte.etiquette(QLatin1String("GM"), std::max(s.se_posisec, s.se_posisec + s.se_htrsec), s.se_niveau,
+                        [&](Tampon& t) { ajouterTexteLongueurSection(t, s.se_htrsec); });
+    }
+
+    // The loads and the resultants, over the level marks.
+    {
+        Emprise dejaConnue = emprise;
+        Redacteur ecrire(&texte, dejaConnue);
+        for (qsizetype i = 0; i < n; ++i)
+            chargesSection(i, ecrire);
+        for (qsizetype i = 0; i < n; ++i)
+            resultanteSection(i, ecrire);
     }
 
     // The scale bar under everything, from the left of the sections: its
@@ -446,24 +606,24 @@ DessinContrefort ConstruireDessin(TData& data, const OptionsDessin& options)
     const double x0 = dessin.etendue.xmin;
     const double yBarre = emprise.ymin - 1.5 * ecart;
     const double tic = L / 10;
-    cartouche.ligne(QLatin1String("COULEUR\t0"));
-    cartouche.ligne(QLatin1String("EPTRAIT\t2"));
-    cartouche.ligne(QLatin1String("LIGNE"));
-    cartouche.point(x0, yBarre);
-    cartouche.point(x0 + L, yBarre);
-    cartouche.ligne(QLatin1String("EPTRAIT\t1"));
+    texte.ligne(QLatin1String("COULEUR\t0"));
+    texte.ligne(QLatin1String("EPTRAIT\t2"));
+    texte.ligne(QLatin1String("LIGNE"));
+    texte.point(x0, yBarre);
+    texte.point(x0 + L, yBarre);
+    texte.ligne(QLatin1String("EPTRAIT\t1"));
     for (const double x : {x0, x0 + L / 2, x0 + L}) {
-        cartouche.ligne(QLatin1String("LIGNE"));
-        cartouche.point(x, yBarre);
-        cartouche.point(x, yBarre + tic);
+        texte.ligne(QLatin1String("LIGNE"));
+        texte.point(x, yBarre);
+        texte.point(x, yBarre + tic);
     }
-    cartouche.etiquette(QLatin1String("CH"), x0, yBarre, QStringLiteral("0"));
-    cartouche.etiquette(QLatin1String("CH"), x0 + L, yBarre, TexteEchelleGraphique(L));
+    texte.etiquette(QLatin1String("CH"), x0, yBarre, QStringLiteral("0"));
+    texte.etiquette(QLatin1String("CH"), x0 + L, yBarre, TexteEchelleGraphique(L));
 
     // The legend, in the corner of the area.
-    const auto legende = [&](std::uint32_t couleur, const QString& texte) {
-        cartouche.ligne(QStringLiteral("COULEUR\t") + QString::number(couleur));
-        cartouche.ligne(QStringLiteral("LEGENDE\t") + texte);
+    const auto legende = [&](std::uint32_t couleur, const QString& libelle) {
+        texte.ligne(QStringLiteral("COULEUR\t") + QString::number(couleur));
+        texte.ligne(QStringLiteral("LEGENDE\t") + libelle);
     };
     // Short lines: the legend must leave the drawing most of a screen's width.
     legende(0, QStringLiteral("n  \u25BD cote : section n, niveau (m)"));
@@ -491,16 +651,8 @@ DessinContrefort ConstruireDessin(TData& data, const OptionsDessin& options)
         poussee = CommandesLignePoussee(data, combinaison);
     }
 
-    qsizetype taillePoussee = 0;
     for (const QString& ligne : poussee)
-        taillePoussee += ligne.size() + 2;
-    dessin.texte.reserve(contour.texte().size() + interieur.texte().size() + exterieur.texte().size()
-                         + cotes.texte().size() + chargesTexte.texte().size() + resultantes.texte().size()
-                         + cartouche.texte().size() + taillePoussee);
-    dessin.texte.append(contour.texte()).append(interieur.texte()).append(exterieur.texte());
-    dessin.texte.append(cotes.texte()).append(chargesTexte.texte()).append(resultantes.texte());
-    dessin.texte.append(cartouche.texte());
-    for (const QString& ligne : poussee)
-        dessin.texte.append(ligne).append(kCrLf);
+        texte.ligne(ligne);
+    dessin.texte = std::move(tampon).texte();
     return dessin;
 }

@@ -50,6 +50,34 @@ std::optional<double> nombreSimple(QStringView champ)
     return negatif ? -v : v;
 }
 
+// A whole number of at most nine digits, with no sign or blank, read
+// without the general reader's copy: the value the general reader gives.
+std::optional<std::int32_t> entierSimple(QStringView champ)
+{
+    if (champ.isEmpty() || champ.size() > 9)
+        return std::nullopt;
+    std::int32_t v = 0;
+    for (const QChar c : champ) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        v = v * 10 + (c.unicode() - u'0');
+    }
+    return v;
+}
+
+// Where character c first stands in the text from `depuis` on, -1 when it
+// does not. Fields and lines are short: a plain loop finds them quicker than
+// the general search, which is called for each of tens of thousands of them.
+qsizetype chercher(QStringView texte, char16_t c, qsizetype depuis = 0)
+{
+    const QChar* const debut = texte.data();
+    const qsizetype n = texte.size();
+    for (qsizetype i = depuis; i < n; ++i)
+        if (debut[i].unicode() == c)
+            return i;
+    return -1;
+}
+
 // Takes the next TAB field off the front of the rest of a line.
 class Champs {
 public:
@@ -57,7 +85,7 @@ public:
 
     QStringView suivant()
     {
-        const qsizetype tab = reste_.indexOf(u'\t');
+        const qsizetype tab = chercher(reste_, u'\t');
         if (tab < 0) {
             const QStringView champ = reste_;
             reste_ = {};
@@ -75,20 +103,51 @@ public:
         const double v = LireNombre(champ).value_or(0.0);
         return std::isfinite(v) ? v : 0.0;
     }
-    std::int32_t entier() { return LireEntier(suivant()).value_or(0); }
+    std::int32_t entier()
+    {
+        const QStringView champ = suivant();
+        if (const std::optional<std::int32_t> simple = entierSimple(champ))
+            return *simple;
+        return LireEntier(champ).value_or(0);
+    }
     QStringView reste() const { return reste_; }
 
 private:
     QStringView reste_;
 };
 
-// The fields after a keyword when the line begins with the keyword and a TAB.
-bool motCle(QStringView ligne, QStringView mot, QStringView& apres)
+// Whether the line begins with the word (ASCII capitals), character for character.
+bool commencePar(QStringView ligne, QLatin1String mot)
 {
-    if (ligne.size() <= mot.size() || !ligne.startsWith(mot) || ligne[mot.size()] != u'\t')
+    if (ligne.size() < mot.size())
+        return false;
+    for (qsizetype i = 0; i < mot.size(); ++i)
+        if (ligne[i].unicode() != char16_t(mot[i].unicode()))
+            return false;
+    return true;
+}
+
+// The fields after a keyword when the line begins with the keyword and a TAB.
+bool motCle(QStringView ligne, QLatin1String mot, QStringView& apres)
+{
+    if (ligne.size() <= mot.size() || ligne[mot.size()] != u'\t' || !commencePar(ligne, mot))
         return false;
     apres = ligne.mid(mot.size() + 1);
     return true;
+}
+
+// A label's placement letters. The drawing writes a handful of them thousands
+// of times: those are shared rather than copied for each label.
+QString placement(QStringView champ)
+{
+    if (champ.size() == 2) {
+        static const QString usuelles[] = {QStringLiteral("GB"), QStringLiteral("GH"), QStringLiteral("GM"),
+                                           QStringLiteral("DM"), QStringLiteral("CH")};
+        for (const QString& u : usuelles)
+            if (champ[0] == u[0] && champ[1] == u[1])
+                return u;
+    }
+    return champ.toString();
 }
 
 // Where the first CR LF of the text stands, -1 without one. A lone CR or LF is
@@ -97,7 +156,7 @@ qsizetype finDeLigne(QStringView texte)
 {
     qsizetype depuis = 0;
     for (;;) {
-        const qsizetype cr = texte.indexOf(u'\r', depuis);
+        const qsizetype cr = chercher(texte, u'\r', depuis);
         if (cr < 0 || cr + 1 >= texte.size())
             return -1;
         if (texte[cr + 1] == u'\n')
@@ -106,74 +165,90 @@ qsizetype finDeLigne(QStringView texte)
     }
 }
 
-InstructionDessin lirePoint(QStringView ligne)
+void lirePoint(QStringView ligne, InstructionDessin& c)
 {
-    InstructionDessin c;
     c.genre = InstructionDessin::Genre::Point;
     Champs champs(ligne);
     c.x1 = champs.reel();
     c.y1 = champs.reel();
-    return c;
 }
 
-InstructionDessin lireLigne(QStringView ligne)
+// Fills c, a command as it is made, from the line.
+void lireLigne(QStringView ligne, InstructionDessin& c)
 {
-    // Most lines are points: a line whose first letter begins no keyword is
-    // not compared with each of them.
+    // Most lines are points; a keyword is looked for only among those that
+    // begin with the line's first letter.
+    QStringView apres;
     switch (ligne.front().unicode()) {
     case u'L':
+        if (ligne == u"LIGNE") {
+            c.genre = InstructionDessin::Genre::Ligne;
+            return;
+        }
+        if (motCle(ligne, QLatin1String("LEGENDE"), apres)) {
+            c.genre = InstructionDessin::Genre::Legende;
+            c.texte = apres.toString();
+            return;
+        }
+        break;
     case u'C':
+        if (motCle(ligne, QLatin1String("COULEUR"), apres)) {
+            c.genre = InstructionDessin::Genre::Couleur;
+            c.entier = Champs(apres).entier();
+            return;
+        }
+        break;
     case u'E':
+        if (motCle(ligne, QLatin1String("EPTRAIT"), apres)) {
+            c.genre = InstructionDessin::Genre::Eptrait;
+            c.entier = Champs(apres).entier();
+            return;
+        }
+        if (motCle(ligne, QLatin1String("ETIQUETTE"), apres)) {
+            c.genre = InstructionDessin::Genre::Etiquette;
+            Champs champs(apres);
+            c.style = placement(champs.suivant());
+            c.x1 = champs.reel();
+            c.y1 = champs.reel();
+            c.texte = champs.reste().toString();
+            return;
+        }
+        break;
     case u'R':
+        if (motCle(ligne, QLatin1String("REPERE"), apres)) {
+            c.genre = InstructionDessin::Genre::Repere;
+            c.entier = Champs(apres).entier();
+            return;
+        }
+        break;
     case u'F':
+        if (motCle(ligne, QLatin1String("FLECHE"), apres)) {
+            c.genre = InstructionDessin::Genre::Fleche;
+            Champs champs(apres);
+            c.x1 = champs.reel();
+            c.y1 = champs.reel();
+            c.x2 = champs.reel();
+            c.y2 = champs.reel();
+            return;
+        }
+        break;
     case u'T':
+        if (motCle(ligne, QLatin1String("TEXTE"), apres)) {
+            c.genre = InstructionDessin::Genre::Texte;
+            Champs champs(apres);
+            c.police = champs.suivant().toString();
+            c.hauteur = champs.entier();
+            c.style = champs.suivant().toString();
+            c.x1 = champs.reel();
+            c.y1 = champs.reel();
+            c.texte = champs.reste().toString();
+            return;
+        }
         break;
     default:
-        return lirePoint(ligne);
+        break;
     }
-    InstructionDessin c;
-    QStringView apres;
-    if (ligne == u"LIGNE") {
-        c.genre = InstructionDessin::Genre::Ligne;
-    } else if (motCle(ligne, u"COULEUR", apres)) {
-        c.genre = InstructionDessin::Genre::Couleur;
-        c.entier = Champs(apres).entier();
-    } else if (motCle(ligne, u"EPTRAIT", apres)) {
-        c.genre = InstructionDessin::Genre::Eptrait;
-        c.entier = Champs(apres).entier();
-    } else if (motCle(ligne, u"REPERE", apres)) {
-        c.genre = InstructionDessin::Genre::Repere;
-        c.entier = Champs(apres).entier();
-    } else if (motCle(ligne, u"ETIQUETTE", apres)) {
-        c.genre = InstructionDessin::Genre::Etiquette;
-        Champs champs(apres);
-        c.style = champs.suivant().toString();
-        c.x1 = champs.reel();
-        c.y1 = champs.reel();
-        c.texte = champs.reste().toString();
-    } else if (motCle(ligne, u"LEGENDE", apres)) {
-        c.genre = InstructionDessin::Genre::Legende;
-        c.texte = apres.toString();
-    } else if (motCle(ligne, u"FLECHE", apres)) {
-        c.genre = InstructionDessin::Genre::Fleche;
-        Champs champs(apres);
-        c.x1 = champs.reel();
-        c.y1 = champs.reel();
-        c.x2 = champs.reel();
-        c.y2 = champs.reel();
-    } else if (motCle(ligne, u"TEXTE", apres)) {
-        c.genre = InstructionDessin::Genre::Texte;
-        Champs champs(apres);
-        c.police = champs.suivant().toString();
-        c.hauteur = champs.entier();
-        c.style = champs.suivant().toString();
-        c.x1 = champs.reel();
-        c.y1 = champs.reel();
-        c.texte = champs.reste().toString();
-    } else {
-        return lirePoint(ligne);
-    }
-    return c;
+    lirePoint(ligne, c);
 }
 
 } // namespace
@@ -191,7 +266,7 @@ std::vector<InstructionDessin> LireCommandesDessin(const QString& txtra)
         reste = fin < 0 ? QStringView() : reste.mid(fin + 2);
         const QStringView ligne = SansBlancs(brute);
         if (!ligne.isEmpty())
-            commandes.push_back(lireLigne(ligne));
+            lireLigne(ligne, commandes.emplace_back());
     }
     return commandes;
 }

@@ -6,9 +6,10 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <array>
 #include <QRectF>
 #include <QSize>
+#include <array>
+#include <memory>
 #include <vector>
 
 // Labels of a drawing ("ETIQUETTE" lines): short texts in one font, a fixed
@@ -39,7 +40,8 @@ QFont PoliceEtiquette();
 
 // The labels' measures: their height, their ascent, and the width of a text
 // as the sum of its characters' advances, each measured once (a drawing may
-// hold thousands of labels).
+// hold thousands of labels, a level mark's triangle among them). A text with
+// a character outside the basic plane (a surrogate pair) is measured whole.
 class MesureEtiquettes {
 public:
     MesureEtiquettes();
@@ -48,10 +50,15 @@ public:
     double ascent() const { return ascent_; }
 
 private:
+    // The advances of 256 consecutive characters; < 0: not measured yet.
+    using Page = std::array<double, 256>;
+
     QFontMetricsF fm_;
     double hauteur_;
     double ascent_;
-    mutable std::array<double, 0x2200> avances_; // < 0: not measured yet
+    // By the high byte of the character: a page is made when one of its
+    // characters first comes (a drawing uses three or four of them).
+    mutable std::array<std::unique_ptr<Page>, 256> pages_;
 };
 
 // The box a label covers, in pixels from its point's pixel (y downwards);
@@ -70,6 +77,9 @@ QRectF CoeurEtiquette(const QRectF& boite);
 
 // The size of the legend's box (framed, margins inside), empty without legend.
 QSizeF TailleLegende(const std::vector<InstructionDessin>& commandes);
+// The same for `lignes` lines, the widest `largeur` pixels wide as `mesure`
+// measures it, for those who gather the lines as they go.
+QSizeF TailleLegende(int lignes, double largeur, const MesureEtiquettes& mesure);
 // Where the legend's box stands in an area of the given size, or an empty
 // rectangle when the area cannot give it room.
 QRectF CadreLegende(QSizeF legende, QSize zone);

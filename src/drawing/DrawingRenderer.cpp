@@ -199,7 +199,7 @@ public:
         for (const InstructionDessin& c : commandes)
             executer(c);
         envoyer();
-        peindreLegende(commandes);
+        peindreLegende();
         p_.restore();
     }
 
@@ -535,17 +535,47 @@ private:
         ecrireEtiquette(boite.topLeft(), c.texte, couleur_);
     }
 
+    // A label's place as QRectF::intersects() reads a rectangle: its edges
+    // in order, and whether it is flat (no area: it runs into nothing).
+    struct Place {
+        double gauche, droite, haut, bas;
+        bool plate;
+
+        explicit Place(const QRectF& r)
+        {
+            gauche = droite = r.x();
+            (r.width() < 0 ? gauche : droite) += r.width();
+            haut = bas = r.y();
+            (r.height() < 0 ? haut : bas) += r.height();
+            plate = gauche == droite || haut == bas;
+        }
+        // QRectF::intersects(), without a call for each of the thousands of
+        // comparisons of a crowded drawing.
+        bool croise(const Place& o) const
+        {
+            return !(plate || o.plate || gauche >= o.droite || o.gauche >= droite || haut >= o.bas || o.haut >= bas);
+        }
+    };
+
+    // The bands of rows a place spans, within those of the area.
+    std::pair<std::size_t, std::size_t> bandes(const QRectF& coeur, std::size_t derniere) const
+    {
+        const auto bande = [derniere](double y) {
+            return std::size_t(std::clamp(std::floor(y / kBandeEtiquettes), 0.0, double(derniere)));
+        };
+        return {bande(coeur.top()), bande(coeur.bottom())};
+    }
+
     // Whether a place runs into a label already kept.
     bool croiseEtiquette(const QRectF& coeur) const
     {
         if (bandes_.empty())
             return false;
-        const int derniere = int(bandes_.size()) - 1;
-        const int b0 = std::clamp(int(std::floor(coeur.top() / kBandeEtiquettes)), 0, derniere);
-        const int b1 = std::clamp(int(std::floor(coeur.bottom() / kBandeEtiquettes)), 0, derniere);
-        for (int b = b0; b <= b1; ++b)
-            for (const QRectF& r : bandes_[std::size_t(b)])
-                if (r.intersects(coeur))
+        const Place place(coeur);
+        const auto [b0, b1] = bandes(coeur, bandes_.size() - 1);
+        for (std::size_t b = b0; b <= b1; ++b)
+            for (const Place& r : bandes_[b])
+                if (r.croise(place))
                     return true;
         return false;
     }
@@ -555,15 +585,14 @@ private:
     // is only compared with those of its own rows.
     bool retenirEtiquette(const QRectF& coeur)
     {
-        const int derniere = std::max(0, zone_.height()) / int(kBandeEtiquettes);
-        if (bandes_.size() < std::size_t(derniere) + 1)
-            bandes_.resize(std::size_t(derniere) + 1);
+        const std::size_t derniere = std::size_t(std::max(0, zone_.height()) / int(kBandeEtiquettes));
+        if (bandes_.size() < derniere + 1)
+            bandes_.resize(derniere + 1);
         if (croiseEtiquette(coeur))
             return false;
-        const int b0 = std::clamp(int(std::floor(coeur.top() / kBandeEtiquettes)), 0, derniere);
-        const int b1 = std::clamp(int(std::floor(coeur.bottom() / kBandeEtiquettes)), 0, derniere);
-        for (int b = b0; b <= b1; ++b)
-            bandes_[std::size_t(b)].push_back(coeur);
+        const auto [b0, b1] = bandes(coeur, derniere);
+        for (std::size_t b = b0; b <= b1; ++b)
+            bandes_[b].push_back(Place(coeur));
         return true;
     }
 
@@ -589,12 +618,18 @@ private:
         p_.drawText(QPointF(coin.x(), coin.y() + mesureEtiquette_->ascent()), texte);
     }
 
-    // The legend's box in the top right corner, over whatever is there.
-    void peindreLegende(const std::vector<InstructionDessin>& commandes)
+    // The legend's box in the top right corner, over whatever is there: the
+    // size TailleLegende gives, from the lines gathered on the way.
+    void peindreLegende()
     {
         if (legende_.empty())
             return;
-        const QRectF cadre = CadreLegende(TailleLegende(commandes), zone_);
+        if (!mesureEtiquette_)
+            mesureEtiquette_.emplace();
+        double largeur = 0;
+        for (const auto& ligne : legende_)
+            largeur = std::max(largeur, mesureEtiquette_->largeur(ligne.first));
+        const QRectF cadre = CadreLegende(TailleLegende(int(legende_.size()), largeur, *mesureEtiquette_), zone_);
         if (cadre.isEmpty())
             return;
         p_.save();
@@ -603,8 +638,6 @@ private:
         p_.setBrush(Qt::NoBrush);
         p_.drawRect(cadre);
         p_.restore();
-        if (!mesureEtiquette_)
-            mesureEtiquette_.emplace();
         const double h = mesureEtiquette_->hauteur();
         QPointF coin = cadre.topLeft() + QPointF(kMargeLegende, kMargeLegende);
         for (const auto& [texte, couleur] : legende_) {
@@ -628,7 +661,7 @@ private:
     bool policeEtiquettePosee_ = false; // whether the painter holds the labels' font
     bool styloTextePose_ = false;       // whether it holds the pen of couleurTexte_
     QColor couleurTexte_;
-    std::vector<std::vector<QRectF>> bandes_; // places of the labels written, by bands of rows
+    std::vector<std::vector<Place>> bandes_; // places of the labels written, by bands of rows
     std::vector<std::pair<QString, QColor>> legende_; // its lines and their colours
     const bool regrouper_ = p_.paintEngine() && p_.paintEngine()->type() == QPaintEngine::Raster;
     std::vector<QLineF> lot_; // segments not yet handed to the painter

@@ -49,25 +49,46 @@ bool TTexteDecimal::EcrireParEntier(double x, int decimales)
     const double y = std::fabs(x) * kPuissances[decimales];
     if (!(y < 1e12))
         return false;
-    const double plancher = std::floor(y);
+    // y is positive and below 2^63: its whole part is that of the conversion.
+    const auto entier = static_cast<unsigned long long>(static_cast<long long>(y));
+    const double plancher = static_cast<double>(entier);
     const double fraction = y - plancher;
     if (std::fabs(fraction - 0.5) <= 1e-3)
         return false;
-    unsigned long long n = static_cast<unsigned long long>(plancher) + (fraction > 0.5 ? 1 : 0);
-    char16_t inverse[24];
-    int compte = 0;
-    do {
-        inverse[compte++] = char16_t(u'0' + n % 10);
-        n /= 10;
-    } while (n != 0 || compte <= decimales);
+    unsigned long long n = entier + (fraction > 0.5 ? 1 : 0);
+    // The digits from the right, two at a time, at least one more than the
+    // decimals (leading zeros).
+    static constexpr char kPaires[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                      "8081828384858687888990919293949596979899";
+    constexpr int kFin = 24;
+    char16_t chiffres[kFin];
+    int debut = kFin;
+    while (n >= 100) {
+        const auto paire = static_cast<unsigned>(n % 100);
+        n /= 100;
+        chiffres[--debut] = char16_t(kPaires[2 * paire + 1]);
+        chiffres[--debut] = char16_t(kPaires[2 * paire]);
+    }
+    if (n >= 10) {
+        chiffres[--debut] = char16_t(kPaires[2 * n + 1]);
+        chiffres[--debut] = char16_t(kPaires[2 * n]);
+    } else {
+        chiffres[--debut] = char16_t(u'0' + n);
+    }
+    while (kFin - debut <= decimales)
+        chiffres[--debut] = u'0';
     // A negative zero has no sign in Qt's text (-0.0 < 0 is false), a
     // negative number rounded to zero has one ("-0.00").
     if (x < 0)
         texte_[taille_++] = u'-';
-    while (compte > 0) {
-        if (compte == decimales)
-            texte_[taille_++] = u'.';
-        texte_[taille_++] = inverse[--compte];
+    const int point = kFin - decimales;
+    for (int i = debut; i < point; ++i)
+        texte_[taille_++] = chiffres[i];
+    if (decimales > 0) {
+        texte_[taille_++] = u'.';
+        for (int i = point; i < kFin; ++i)
+            texte_[taille_++] = chiffres[i];
     }
     return true;
 }

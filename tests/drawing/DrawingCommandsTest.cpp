@@ -121,6 +121,34 @@ TEST(LectureTexte, NumbersReadAsTheGeneralReaderReadsThem)
     }
 }
 
+// The whole numbers of colour and pen lines read as the general reader reads
+// them (plain digits by a quicker path); a label's placement letters as written.
+TEST(LectureTexte, WholeNumbersAndPlacementsReadAsWritten)
+{
+    for (const char* champ : {"0", "7", "255", "16711680", "000000255", "123456789", "1234567890", "2147483647",
+                              "2147483648", "99999999999", "+5", "-12", " 3", "3 ", "", "1.5", "12a", "\xd9\xa3"}) {
+        const QString c = QString::fromUtf8(champ);
+        const auto commandes = LireCommandesDessin(QStringLiteral("COULEUR\t") + c + QStringLiteral("\r\nEPTRAIT\t") + c);
+        ASSERT_EQ(commandes.size(), 2u) << champ;
+        EXPECT_EQ(commandes[0].entier, LireEntier(c).value_or(0)) << champ;
+        EXPECT_EQ(commandes[1].entier, LireEntier(c).value_or(0)) << champ;
+    }
+    std::mt19937_64 hasard(3);
+    for (int i = 0; i < 5000; ++i) {
+        const QString c = QString::number(hasard() % 20000000000ULL);
+        EXPECT_EQ(LireCommandesDessin(QStringLiteral("REPERE\t") + c).front().entier, LireEntier(c).value_or(0))
+            << c.toStdString();
+    }
+    for (const char* placement : {"GB", "GH", "GM", "DM", "CH", "gb", "Gb", "HD", "G", "", "GBH", "D M"}) {
+        const auto commandes =
+            LireCommandesDessin(QStringLiteral("ETIQUETTE\t%1\t1\t2\tX").arg(QLatin1String(placement)));
+        ASSERT_EQ(commandes.size(), 1u) << placement;
+        EXPECT_EQ(commandes[0].style, QLatin1String(placement)) << placement;
+        EXPECT_EQ(commandes[0].texte, QStringLiteral("X")) << placement;
+        EXPECT_DOUBLE_EQ(commandes[0].y1, 2) << placement;
+    }
+}
+
 // A lone CR, or one doubled before the LF, belongs to its line.
 TEST(LectureTexte, LoneCarriageReturnsStayInTheirLine)
 {

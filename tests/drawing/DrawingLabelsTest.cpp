@@ -6,7 +6,10 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -72,6 +75,28 @@ TEST(Etiquettes, PlacementLettersPutTheBoxBesideItsPoint)
         EXPECT_DOUBLE_EQ(boite.width(), l) << cas.placement;
         EXPECT_DOUBLE_EQ(boite.height(), h) << cas.placement;
     }
+}
+
+// Every character's advance counts once in a label's width, whatever its
+// block (the level marks' triangle, the legend's arrows and dashes); a text
+// with a character outside the basic plane is measured whole.
+TEST(Etiquettes, ALabelsWidthIsTheSumOfItsCharactersAdvances)
+{
+    const MesureEtiquettes mesure;
+    const QFontMetricsF fm(PoliceEtiquette());
+    for (const QString& t : {QStringLiteral("12  \u25BD +10.250"), QStringLiteral("\u2192 résultante"),
+                             QStringLiteral("\u2014 tiers central"), QStringLiteral("X = 1.000 m"),
+                             QStringLiteral("\u25BD\u25BD\u2192\uFB01")}) {
+        double somme = 0;
+        for (const QChar c : t)
+            somme += fm.horizontalAdvance(c);
+        EXPECT_EQ(mesure.largeur(t), somme) << t.toStdString();
+        EXPECT_EQ(mesure.largeur(t), somme) << t.toStdString(); // measured again, from what is kept
+        EXPECT_GT(somme, 0) << t.toStdString();
+    }
+    const QString horsPlan = QStringLiteral("G \U0001D400 1");
+    EXPECT_EQ(mesure.largeur(horsPlan), fm.horizontalAdvance(horsPlan));
+    EXPECT_EQ(mesure.largeur(QString()), 0);
 }
 
 TEST(Etiquettes, WithoutLabelsTheFitIsThePlainOne)
@@ -143,6 +168,171 @@ TEST(Etiquettes, TheFitMakesRoomForLabelsAndLegend)
         EXPECT_NEAR(std::max(tout.width() / largeur, tout.height() / hauteur), 1.0, 0.01) << cas.nom;
         EXPECT_NEAR((tout.left() + tout.right()) / 2, droite / 2, 1.5) << cas.nom;
         EXPECT_NEAR((tout.top() + tout.bottom()) / 2, (haut + zone.height()) / 2, 1.5) << cas.nom;
+    }
+}
+
+// The fit worked out the plain way: every label box spanned at every scale
+// tried, the same halving.
+ViewMapping AjustementDeReference(const std::vector<InstructionDessin>& commandes, const EtendueDessin& e,
+                                  QSize cadre, QSize zone)
+{
+    struct Boite {
+        double x, y;
+        QRectF pixels;
+    };
+    struct Portee {
+        double gauche, droite, haut, bas;
+    };
+    const ViewMapping vue = AjusterVue(e, cadre, zone);
+    const MesureEtiquettes mesure;
+    std::vector<Boite> boites;
+    for (const InstructionDessin& c : commandes)
+        if (c.genre == G::Etiquette && std::isfinite(c.x1) && std::isfinite(c.y1))
+            boites.push_back({c.x1, c.y1, BoiteEtiquette(c, mesure)});
+    const auto portee = [&](double s) {
+        Portee p{e.xmin * s, e.xmax * s, -e.ymax * s, -e.ymin * s};
+        for (const Boite& b : boites) {
+            p.gauche = std::min(p.gauche, b.x * s + b.pixels.left());
+            p.droite = std::max(p.droite, b.x * s + b.pixels.right());
+            p.haut = std::min(p.haut, -b.y * s + b.pixels.top());
+            p.bas = std::max(p.bas, -b.y * s + b.pixels.bottom());
+        }
+        return p;
+    };
+    const auto logee = [&](double plus, double largeur, double hauteur) {
+        const auto tient = [&](double s) {
+            const Portee p = portee(s);
+            return p.droite - p.gauche <= largeur && p.bas - p.haut <= hauteur;
+        };
+        if (largeur <= 0 || hauteur <= 0)
+            return 0.0;
+        if (tient(plus))
+            return plus;
+        double bas = plus * 1e-3;
+        if (!tient(bas))
+            return 0.0;
+        double haut = plus;
+        for (int i = 0; i < 60; ++i) {
+            const double milieu = (bas + haut) / 2;
+            (tient(milieu) ? bas : haut) = milieu;
+        }
+        return bas;
+    };
+    const auto centree = [&](double s, double droite, double haut) {
+        const Portee p = portee(s);
+        ViewMapping v = vue;
+        const double cx = ((p.gauche + p.droite) / 2 + droite / 2) / s;
+        const double cy = (haut / 2 - (p.haut + p.bas) / 2) / s;
+        if (!std::isfinite(cx) || !std::isfinite(cy))
+            return v;
+        v.ech = std::clamp(s, kEchelleMin, kEchelleMax);
+        v.CtrDessX = cx;
+        v.CtrDessY = cy;
+        return v;
+    };
+    const QRectF legende = CadreLegende(TailleLegende(commandes), zone);
+    if (boites.empty() && legende.isEmpty())
+        return vue;
+    const double largeur = 0.9 * cadre.width();
+    const double hauteur = 0.9 * cadre.height();
+    const double s = logee(vue.ech, largeur, hauteur);
+    if (s <= 0)
+        return vue;
+    const ViewMapping libre = centree(s, 0, 0);
+    if (legende.isEmpty())
+        return libre;
+    const Portee p = portee(libre.ech);
+    const QRectF dessin(QPointF(libre.CtrPBxX + p.gauche - libre.CtrDessX * libre.ech,
+                                libre.CtrPBxY + p.haut + libre.CtrDessY * libre.ech),
+                        QSizeF(p.droite - p.gauche, p.bas - p.haut));
+    if (!dessin.intersects(legende))
+        return libre;
+    const double aDroite = legende.width() + 2 * kMargeLegende;
+    const double enHaut = legende.height() + 2 * kMargeLegende;
+    const double sGauche = logee(s, largeur - aDroite, hauteur);
+    const double sDessous = logee(s, largeur, hauteur - enHaut);
+    if (sGauche <= 0 && sDessous <= 0)
+        return libre;
+    return sGauche >= sDessous ? centree(sGauche, aDroite, 0) : centree(sDessous, 0, enHaut);
+}
+
+// The fit only looks at the label sides that can stand outermost: it must be
+// the fit of every label box to the last bit, on crowded samples: labels in
+// columns as the buttress writes them, scattered, along a slope (each one
+// outermost at some scale), with and without a legend, in large and small
+// areas.
+TEST(Etiquettes, TheFitIsThatOfEveryLabelBox)
+{
+    std::mt19937 hasard(11);
+    const auto au = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(hasard); };
+    const char* const placements[] = {"GB", "GH", "GM", "DM", "CH", "CB", "HD", "", "dm"};
+    const QString lettres = QStringLiteral("0123456789 .+-=/:GSWQXmdaN\u25BD");
+    const auto texte = [&](int longueur) {
+        QString t;
+        for (int i = 0; i < longueur; ++i)
+            t += lettres[int(hasard() % lettres.size())];
+        return t;
+    };
+    const auto etiquette = [](const char* placement, double x, double y, const QString& t) {
+        return QStringLiteral("ETIQUETTE\t%1\t%2\t%3\t%4\r\n")
+            .arg(QLatin1String(placement))
+            .arg(x, 0, 'f', 3)
+            .arg(y, 0, 'f', 3)
+            .arg(t);
+    };
+    const QString legende = QStringLiteral("LEGENDE\tn  \u25BD cote : section n, niveau (m)\r\n"
+                                           "LEGENDE\t\u2192 G : permanentes\r\n");
+    struct Cas {
+        QString nom;
+        QString texte;
+        EtendueDessin etendue;
+    };
+    std::vector<Cas> cas;
+    for (const bool avecLegende : {false, true}) {
+        // In columns: level marks left of a tall buttress, lengths beside
+        // it, load values at the arrows' tails.
+        QString colonnes = QStringLiteral("LIGNE\r\n0\t0\r\n2\t0\r\n1\t300\r\n");
+        for (int i = 0; i < 600; ++i) {
+            const double z = 0.5 * i;
+            colonnes += etiquette("DM", -15, z, QStringLiteral("%1  \u25BD +%2").arg(i + 1).arg(z, 0, 'f', 3));
+            colonnes += etiquette("GM", 2 - z / 300, z, QStringLiteral("X = %1 m").arg(2 - z / 300, 0, 'f', 3));
+            colonnes += etiquette(i % 2 ? "GB" : "GH", 0.2 - z / 10, z, texte(8 + int(hasard() % 12)));
+        }
+        cas.push_back({QStringLiteral("colonnes"), colonnes + (avecLegende ? legende : QString()), {-15, 0, 2, 300}});
+        // Scattered, every placement.
+        QString epars = QStringLiteral("LIGNE\r\n-3\t-2\r\n5\t9\r\n");
+        for (int i = 0; i < 800; ++i)
+            epars += etiquette(placements[hasard() % std::size(placements)], au(-3, 5), au(-2, 9),
+                               texte(1 + int(hasard() % 25)));
+        cas.push_back({QStringLiteral("épars"), epars + (avecLegende ? legende : QString()), {-3, -2, 5, 9}});
+        // Along curves: the farther in, the longer the text runs out, so
+        // that each label's side is outermost at some scale.
+        QString pente = QStringLiteral("LIGNE\r\n0\t0\r\n1\t1\r\n");
+        for (int i = 0; i < 100; ++i) {
+            pente += etiquette("DM", 1e-4 * i * i, 0.005 * i, QString(1 + i, u'.'));
+            pente += etiquette("GH", 1 - 1e-4 * i * i, 1 - 0.004 * i, QString(1 + i, u'i'));
+        }
+        cas.push_back({QStringLiteral("courbes"), pente + (avecLegende ? legende : QString()), {0, 0, 1, 1}});
+    }
+    for (const Cas& c : cas) {
+        const auto commandes = LireCommandesDessin(c.texte);
+        const EtendueDessin e = EtendueCommandes(commandes, c.etendue);
+        for (const QSize zone : {QSize(1600, 1200), QSize(600, 400), QSize(300, 500), QSize(200, 150)})
+            for (const QSize cadre : {zone, zone + QSize(0, 23)}) {
+                const ViewMapping vue = AjusterVueCommandes(commandes, e, cadre, zone);
+                const ViewMapping attendue = AjustementDeReference(commandes, e, cadre, zone);
+                const std::string ou = c.nom.toStdString() + " " + std::to_string(zone.width()) + "x"
+                    + std::to_string(zone.height()) + " cadre " + std::to_string(cadre.height());
+                EXPECT_EQ(vue.ech, attendue.ech) << ou;
+                EXPECT_EQ(vue.CtrDessX, attendue.CtrDessX) << ou;
+                EXPECT_EQ(vue.CtrDessY, attendue.CtrDessY) << ou;
+                EXPECT_EQ(vue.CtrPBxX, attendue.CtrPBxX) << ou;
+                EXPECT_EQ(vue.CtrPBxY, attendue.CtrPBxY) << ou;
+                // In a large area the labels stand, and move the fit.
+                if (zone.width() == 1600) {
+                    EXPECT_LT(vue.ech, AjusterVue(e, cadre, zone).ech) << ou;
+                }
+            }
     }
 }
 
