@@ -44,15 +44,8 @@ TableauNote Cartouche(const EntreeRapport& e, bool complet)
         t.lignes.append(l);
     };
     if (complet) {
-        const QStringList& noms = NomsIdentificationAffaire();
-        for (qsizetype i = 0; i < noms.size(); ++i)
-            if (const QString valeur = ValeurPropriete(e.proprietes, noms[i]); !valeur.trimmed().isEmpty())
-                ligne(LibelleIdentificationAffaire(i, x), valeur);
-        ligne(x(TexteSortie::Document), e.identite.fichier);
-        if (e.identite.modification.isValid())
-            ligne(x(TexteSortie::EnregistreLe), TexteDateHeure(e.identite.modification, x));
-        ligne(x(TexteSortie::Empreinte),
-              e.identite.empreinte.isEmpty() ? x(TexteSortie::AucuneEmpreinte) : e.identite.empreinte);
+        for (const auto& [titre, valeur] : LignesIdentification(e.identite, e.proprietes, x))
+            ligne(titre, valeur);
     }
     ligne(x(TexteSortie::Calcul), e.calcul);
     // These three exist only in files made by other tools; an empty one says nothing.
@@ -331,19 +324,11 @@ int PeindreUneFois(QPainter& painter, QPagedPaintDevice& page, const EntreeRappo
 
 int PeindreRapport(QPagedPaintDevice& page, const EntreeRapport& entree)
 {
-    int total = 0;
-    {
-        QByteArray rebut;
-        QBuffer tampon(&rebut);
-        tampon.open(QIODevice::WriteOnly);
-        QPdfWriter essai(&tampon);
-        essai.setResolution(page.logicalDpiY());
-        essai.setPageLayout(page.pageLayout());
-        QPainter painter;
-        if (!painter.begin(&essai))
-            return 0;
-        total = PeindreUneFois(painter, essai, entree, 0);
-    }
+    const int total = PagesAuBrouillon(page, [&entree](QPainter& painter, QPagedPaintDevice& essai) {
+        return PeindreUneFois(painter, essai, entree, 0);
+    });
+    if (total < 0)
+        return 0;
     QPainter painter;
     if (!painter.begin(&page))
         return 0;

@@ -26,15 +26,8 @@ TableauNote CartoucheDocument(const EntreeRapportDocument& e)
         l.cellules = {CelluleRapport(titre, Qt::AlignLeft, true, FondEnteteRapport()), CelluleRapport(valeur)};
         t.lignes.append(l);
     };
-    const QStringList& noms = NomsIdentificationAffaire();
-    for (qsizetype i = 0; i < noms.size(); ++i)
-        if (const QString valeur = ValeurPropriete(e.proprietes, noms[i]); !valeur.trimmed().isEmpty())
-            ligne(LibelleIdentificationAffaire(i, x), valeur);
-    ligne(x(TexteSortie::Document), e.identite.fichier);
-    if (e.identite.modification.isValid())
-        ligne(x(TexteSortie::EnregistreLe), TexteDateHeure(e.identite.modification, x));
-    ligne(x(TexteSortie::Empreinte),
-          e.identite.empreinte.isEmpty() ? x(TexteSortie::AucuneEmpreinte) : e.identite.empreinte);
+    for (const auto& [titre, valeur] : LignesIdentification(e.identite, e.proprietes, x))
+        ligne(titre, valeur);
     for (const auto& [nom, valeur] : e.proprietes)
         if (!EstProprieteRapport(nom))
             ligne(nom, valeur);
@@ -179,19 +172,11 @@ QList<LigneSommaire> SommaireDocument(const EntreeRapportDocument& entree)
 int PeindreRapportDocument(QPagedPaintDevice& page, const EntreeRapportDocument& entree)
 {
     QList<int> pages;
-    int total = 0;
-    {
-        QByteArray rebut;
-        QBuffer tampon(&rebut);
-        tampon.open(QIODevice::WriteOnly);
-        QPdfWriter essai(&tampon);
-        essai.setResolution(page.logicalDpiY());
-        essai.setPageLayout(page.pageLayout());
-        QPainter painter;
-        if (!painter.begin(&essai))
-            return 0;
-        total = PeindreUneFois(painter, essai, entree, pages, 0);
-    }
+    const int total = PagesAuBrouillon(page, [&entree, &pages](QPainter& painter, QPagedPaintDevice& essai) {
+        return PeindreUneFois(painter, essai, entree, pages, 0);
+    });
+    if (total < 0)
+        return 0;
     QPainter painter;
     if (!painter.begin(&page))
         return 0;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/ReportBlocks.h"
 
+#include <QPdfWriter>
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -98,4 +100,18 @@ void RedactionRapport::Blocs(const QList<BlocRapport>& blocs)
             break;
         }
     }
+}
+
+int PagesAuBrouillon(const QPagedPaintDevice& page, const std::function<int(QPainter&, QPagedPaintDevice&)>& peindre)
+{
+    QByteArray rebut;
+    QBuffer tampon(&rebut);
+    tampon.open(QIODevice::WriteOnly);
+    QPdfWriter essai(&tampon);
+    essai.setResolution(page.logicalDpiY());
+    essai.setPageLayout(page.pageLayout());
+    QPainter painter;
+    if (!painter.begin(&essai))
+        return -1;
+    return peindre(painter, essai);
 }

@@ -7,9 +7,16 @@
 #include <QFont>
 #include <QList>
 #include <QString>
+#include <functional>
 
 class QPagedPaintDevice;
 class QPainter;
+
+// The number of pages peindre paints, found by painting once into a scratch
+// PDF with the page's layout and resolution, so that the real painting can
+// number its pages "n / N"; -1 when the scratch PDF cannot be painted.
+// peindre answers the number of pages it painted.
+int PagesAuBrouillon(const QPagedPaintDevice& page, const std::function<int(QPainter&, QPagedPaintDevice&)>& peindre);
 
 // What the report's own pages are made of, besides the note's tables: titles,
 // lines and paragraphs of text and tables, one after the other down the page.

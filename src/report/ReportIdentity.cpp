@@ -110,3 +110,18 @@ bool EstProprieteRapport(const QString& nom)
 {
     return NomsProprietesRapport().contains(nom.trimmed(), Qt::CaseInsensitive);
 }
+
+ProprietesRapport LignesIdentification(const IdentiteDocument& identite, const ProprietesRapport& proprietes,
+                                       const TTextesSortie& x)
+{
+    ProprietesRapport lignes;
+    const QStringList& noms = NomsIdentificationAffaire();
+    for (qsizetype i = 0; i < noms.size(); ++i)
+        if (const QString valeur = ValeurPropriete(proprietes, noms[i]); !valeur.trimmed().isEmpty())
+            lignes.append({LibelleIdentificationAffaire(i, x), valeur});
+    lignes.append({x(TexteSortie::Document), identite.fichier});
+    if (identite.modification.isValid())
+        lignes.append({x(TexteSortie::EnregistreLe), TexteDateHeure(identite.modification, x)});
+    lignes.append({x(TexteSortie::Empreinte), identite.empreinte.isEmpty() ? x(TexteSortie::AucuneEmpreinte) : identite.empreinte});
+    return lignes;
+}

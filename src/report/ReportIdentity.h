@@ -72,6 +72,13 @@ QString LibelleIdentificationAffaire(qsizetype i, const TTextesSortie& textes = 
 // when there is none.
 QString ValeurPropriete(const ProprietesRapport& proprietes, const QString& nom);
 
+// The rows that identify the work and its file in a title block, as (label,
+// value): the affaire, the ouvrage and the client when the properties give
+// them, the document's file, its last save when it has one and its
+// fingerprint (or the words saying it has none).
+ProprietesRapport LignesIdentification(const IdentiteDocument& identite, const ProprietesRapport& proprietes,
+                                       const TTextesSortie& textes);
+
 // Whether the name is one the title block or the sign-off block shows in its
 // own place (letter case ignored).
 bool EstProprieteRapport(const QString& nom);
