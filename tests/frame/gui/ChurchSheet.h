@@ -30,10 +30,16 @@ struct FicheEglise : FenetreEglise {
     void SetUp() override
     {
         FenetreEglise::SetUp();
+        PreparerDocument();
+        if (HasFatalFailure())
+            return;
         Demarrer({chemin}, FabriqueCadreContrefort());
         cadre = fenetre->findChild<TFTolvane*>();
         ASSERT_NE(cadre, nullptr);
     }
+
+    // What a test changes in the copied file before the application opens it.
+    virtual void PreparerDocument() {}
 
     const TFichPb& document() const { return *fenetre->Session().Document(); }
     TCalcul& calcul(int i) const { return *document().Calculs()[i]; }

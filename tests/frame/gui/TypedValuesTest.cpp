@@ -4,6 +4,7 @@
 // the history and the file.
 
 #include "support/FakePlatformServices.h"
+#include "ChurchSheet.h"
 #include "support/gui/ChurchWindow.h"
 #include "documents/Calcul.h"
 #include "documents/FichPb.h"
@@ -47,59 +48,15 @@ QByteArray Octets(const QString& chemin)
 const QByteArray kSectionExacte = "3.534\t2.005\t1\t0\t2200\t2.25\t0.6\t";
 const QByteArray kSectionExemple = "3.5\t2\t1\t0\t2200\t4\t0.610865238198015\t";
 
-struct SaisieDansLaFenetre : FenetreEglise {
-    void SetUp() override
+struct SaisieDansLaFenetre : FicheEglise {
+    void PreparerDocument() override
     {
-        FenetreEglise::SetUp();
         QByteArray octets = Octets(chemin);
         ASSERT_TRUE(octets.contains(kSectionExemple));
         octets.replace(kSectionExemple, kSectionExacte);
         QFile f(chemin);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(octets);
-        f.close();
-        Demarrer({chemin}, FabriqueCadreContrefort());
-        cadre = fenetre->findChild<TFTolvane*>();
-        ASSERT_NE(cadre, nullptr);
-    }
-
-    TFTolvane* cadre = nullptr;
-
-    const TFichPb& document() const { return *fenetre->Session().Document(); }
-    TCalcul& calcul(int i) const { return *document().Calculs()[i]; }
-    QTableView& vle() const { return *cadre->VLE; }
-
-    void CliquerOnglet(int ix, Qt::KeyboardModifiers modificateurs = {})
-    {
-        TdcTabControl* onglets = fenetre->TC();
-        QTest::mouseClick(onglets, Qt::LeftButton, modificateurs,
-                          QPoint(onglets->GaucheOnglet(ix) + 10, onglets->height() / 2));
-        inactivite();
-    }
-
-    // The user types into a cell of the sheet and stays in it: no Enter, no
-    // other control clicked.
-    QLineEdit* TaperSansQuitter(int ligne, const QString& valeur)
-    {
-        const QModelIndex cellule = vle().model()->index(ligne, 1);
-        vle().setFocus();
-        vle().setCurrentIndex(cellule);
-        vle().edit(cellule);
-        inactivite();
-        auto* editeur = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        if (!editeur)
-            return nullptr;
-        editeur->selectAll();
-        QTest::keyClicks(editeur, valeur);
-        return editeur;
-    }
-
-    void Taper(int ligne, const QString& valeur)
-    {
-        QLineEdit* editeur = TaperSansQuitter(ligne, valeur);
-        ASSERT_NE(editeur, nullptr);
-        QTest::keyClick(editeur, Qt::Key_Return);
-        inactivite();
     }
 
     void CtrlS()
