@@ -3,6 +3,7 @@
 #include "model/Calculation.h"
 #include "report/CalculationNote.h"
 #include "report/DeliverableReport.h"
+#include "ReportPdfBench.h"
 #include "support/FakePlatformServices.h"
 #include "support/FileBytes.h"
 #include "support/FullDisk.h"
@@ -50,26 +51,7 @@ EntreeRapport Entree(const TData& data, bool listerDonnees = false)
     return e;
 }
 
-class RapportPdf : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!OutilsPdfPresents())
-            GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext, pdftoppm) absent";
-        ASSERT_TRUE(dossier.isValid());
-    }
-
-    QString Ecrire(const EntreeRapport& e)
-    {
-        const QString chemin = dossier.filePath(QStringLiteral("rapport.pdf"));
-        const std::optional<QString> erreur = EcrireRapportPdf(chemin, e);
-        EXPECT_FALSE(erreur.has_value()) << erreur.value_or(QString()).toStdString();
-        return chemin;
-    }
-
-    FakePlatformServices plateforme;
-    QTemporaryDir dossier;
-};
+class RapportPdf : public BancRapportPdf {};
 
 // The number of the first page whose text holds texte; 0 when none does.
 int PageContenant(const QString& chemin, const QString& texte)

@@ -9,6 +9,7 @@
 #include "model/LoadCombinations.h"
 #include "report/CalculationNote.h"
 #include "report/DeliverableReport.h"
+#include "ReportPdfBench.h"
 #include "support/FakePlatformServices.h"
 #include "support/PdfReader.h"
 #include "support/Sections.h"
@@ -47,23 +48,8 @@ EntreeRapport Entree(const TData& data)
 // pdftotext may or may not put a space between a number and its unit.
 QString SansEspaces(QString texte) { return texte.remove(u' '); }
 
-class PageDessinPdf : public ::testing::Test {
+class PageDessinPdf : public BancRapportPdf {
 protected:
-    void SetUp() override
-    {
-        if (!OutilsPdfPresents())
-            GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext, pdftoppm) absent";
-        ASSERT_TRUE(dossier.isValid());
-    }
-
-    QString Ecrire(const EntreeRapport& e)
-    {
-        const QString chemin = dossier.filePath(QStringLiteral("rapport.pdf"));
-        const std::optional<QString> erreur = EcrireRapportPdf(chemin, e);
-        EXPECT_FALSE(erreur.has_value()) << erreur.value_or(QString()).toStdString();
-        return chemin;
-    }
-
     // The page whose title is the drawing's, wherever the report puts it.
     static int PageDuDessin(const QString& chemin)
     {
@@ -71,9 +57,6 @@ protected:
         EXPECT_GT(n, 0) << "no drawing page";
         return std::max(n, 1);
     }
-
-    FakePlatformServices plateforme;
-    QTemporaryDir dossier;
 };
 
 } // namespace
